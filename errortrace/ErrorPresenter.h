@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/export/TasquelExport.h"
+
+#include <memory>
+
+class ErrorReport;
+
+// Shows a failure to the user and returns the answer: 3 Abort, 4 Retry,
+// 5 Ignore. A presenter that cannot show itself throws; the driver then falls
+// back to the platform's message box.
+class TASQUEL_EXPORT ErrorPresenter {
+public:
+    virtual ~ErrorPresenter();
+    virtual int present(const ErrorReport& report) = 0;
+
+    // The presenter installed last, or else the message box presenter.
+    static ErrorPresenter& current();
+    static void install(std::shared_ptr<ErrorPresenter> presenter);
+};

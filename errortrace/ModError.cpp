@@ -1,0 +1,182 @@
+#include "errortrace/ModError.h"
+
+#include "errortrace/ErrorPresenter.h"
+#include "errortrace/ErrorReport.h"
+#include "platform/failure/Failure.h"
+#include "platform/messagebox/MessageBoxService.h"
+#include "platform/odbc/ConnectionString.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <optional>
+
+namespace {
+
+struct TraceEntry {
+    QString key;
+    QString descriptor;
+};
+
+struct ThreadState {
+    QString procedimiento;
+    int respuesta = 0;
+    std::optional<QList<TraceEntry>> traza;
+};
+
+ThreadState& state()
+{
+    thread_local ThreadState s;
+    return s;
+}
+
+std::optional<QString> objectText(const QVariant& value)
+{
+    QString text;
+    if (QMetaType::canConvert(value.metaType(), QMetaType::fromType<QString>())
+        && QMetaType::convert(value.metaType(), value.constData(), QMetaType::fromType<QString>(), &text))
+        return text;
+    return std::nullopt;
+}
+
+// The last resort when the dialog cannot be shown: the platform's own box.
+// Anything but Retry abandons the dialog, which the caller takes as Abort.
+bool retryAfterDialogFailure(const QString& description)
+{
+    const int answer = MessageBoxService::current().show(
+        description, MessageBoxService::AbortRetryIgnore | MessageBoxService::Question, QString());
+    return answer == MessageBoxService::Retry;
+}
+
+} // namespace
+
+QString ModError::sProcedimiento()
+{
+    return state().procedimiento;
+}
+
+void ModError::setProcedimiento(const QString& descriptor)
+{
+    state().procedimiento = descriptor;
+}
+
+int ModError::lRespuesta()
+{
+    return state().respuesta;
+}
+
+void ModError::setRespuesta(int answer)
+{
+    state().respuesta = answer;
+}
+
+bool ModError::traceAbsent()
+{
+    return !state().traza.has_value();
+}
+
+int ModError::traceCount()
+{
+    return state().traza ? int(state().traza->size()) : 0;
+}
+
+QString ModError::traceEntry(int position)
+{
+    return state().traza ? state().traza->value(position - 1).descriptor : QString();
+}
+
+QString ModError::traceKey(int position)
+{
+    return state().traza ? state().traza->value(position - 1).key : QString();
+}
+
+QStringList ModError::traceEntries()
+{
+    QStringList entries;
+    for (int i = 1; i <= traceCount(); ++i)
+        entries.append(traceEntry(i));
+    return entries;
+}
+
+void ModError::EntrarTraza()
+{
+    auto& traza = state().traza;
+    if (!traza)
+        traza.emplace();
+    traza->append({QStringLiteral("Key%1").arg(traza->size() + 1), state().procedimiento});
+}
+
+void ModError::SalirTraza()
+{
+    auto& traza = state().traza;
+    if (!traza)
+        return;
+    if (!traza->isEmpty())
+        traza->removeLast();
+    if (traza->isEmpty())
+        traza.reset();
+}
+
+std::optional<QString> ModError::textForm(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return QString();
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return value.toString();
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return value.toString();
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QString::number(value.toDouble(), 'g', 15);
+    case QMetaType::QDate:
+        return value.toDate().toString(Qt::ISODate);
+    case QMetaType::QDateTime:
+        return value.toDateTime().toString(Qt::ISODate);
+    default:
+        // Objects that know a text of their own (a connection writes its
+        // connection string) give it; any other object has none.
+        return objectText(value);
+    }
+}
+
+QString ModError::FormatearArgumentos(const QVariantList& values)
+{
+    QString list = QStringLiteral("(");
+    for (const QVariant& value : values) {
+        const std::optional<QString> text = textForm(value);
+        if (!text)
+            continue;
+        if (list != QLatin1String("("))
+            list += u',';
+        // Connection strings travel as arguments; their secrets must not.
+        list += ConnectionString::masked(*text);
+    }
+    return list + u')';
+}
+
+int ModError::MostrarError(int number, const QString& description, const QString& comment, int line)
+{
+    // Taken first, so that a failure of the dialog itself cannot change them.
+    const ErrorReport report(line, number, description, comment, traceEntries());
+    for (;;) {
+        try {
+            return ErrorPresenter::current().present(report);
+        } catch (const Failure& failure) {
+            if (!retryAfterDialogFailure(failure.description()))
+                return 0;
+        } catch (const std::exception& failure) {
+            if (!retryAfterDialogFailure(QString::fromLocal8Bit(failure.what())))
+                return 0;
+        }
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/export/TasquelExport.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <optional>
+
+// The error module: the thread's current descriptor, last answer and trace of
+// active protocol procedures, and the driver that shows a failure. Every
+// thread has its own state, which starts empty.
+class TASQUEL_EXPORT ModError {
+public:
+    enum Answer { Abort = 3, Retry = 4, Ignore = 5 };
+
+    static QString sProcedimiento();
+    static void setProcedimiento(const QString& descriptor);
+    static int lRespuesta();
+    static void setRespuesta(int answer);
+
+    // The trace: absent until its first entry, discarded with its last one.
+    static bool traceAbsent();
+    static int traceCount();
+    // Entries are addressed from 1, the oldest.
+    static QString traceEntry(int position);
+    static QString traceKey(int position);
+    static QStringList traceEntries();
+
+    // Adds sProcedimiento at the end of the trace.
+    static void EntrarTraza();
+    // Removes the newest entry.
+    static void SalirTraza();
+
+    // "(" + the text forms of `values` joined by "," + ")". A value without a
+    // text form (an object that cannot be written) is left out whole.
+    static QString FormatearArgumentos(const QVariantList& values);
+    static std::optional<QString> textForm(const QVariant& value);
+
+    // Shows the failure with the trace and returns the answer: 3, 4, 5, or 0
+    // when the dialog itself failed and was abandoned.
+    static int MostrarError(int number, const QString& description, const QString& comment, int line);
+};

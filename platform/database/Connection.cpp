@@ -1,0 +1,147 @@
+#include "platform/database/Connection.h"
+
+#include "platform/database/Recordset.h"
+#include "platform/failure/Failure.h"
+
+#include <QAtomicInteger>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+QString uniqueConnectionName()
+{
+    static QAtomicInteger<quint64> counter;
+    return QStringLiteral("tasquel-connection-%1").arg(counter.fetchAndAddRelaxed(1) + 1);
+}
+
+// Qt's ODBC driver refuses a string that ends in ";" and appends UID and PWD
+// itself; both are avoided by handing it one complete string without the
+// final separator.
+QString driverString(QString text, const QString& userId, const QString& password)
+{
+    while (text.endsWith(u';') || text.endsWith(u' '))
+        text.chop(1);
+    auto braced = [](const QString& v) { return u'{' + QString(v).replace(u"}"_qs, u"}}"_qs) + u'}'; };
+    if (!userId.isEmpty())
+        text += QStringLiteral(";UID=") + braced(userId);
+    if (!password.isEmpty())
+        text += QStringLiteral(";PWD=") + braced(password);
+    return text;
+}
+
+// Connections travel through dispatch by name, and a connection recorded in
+// an argument list writes its connection string there.
+[[maybe_unused]] const bool typesRegistered = [] {
+    qRegisterMetaType<Connection>();
+    qRegisterMetaType<Recordset>();
+    qRegisterMetaType<Field>();
+    return QMetaType::registerConverterFunction(
+        [](const void* from, void* to) {
+            const auto& connection = *static_cast<const Connection*>(from);
+            if (connection.isNothing())
+                return false;
+            *static_cast<QString*>(to) = connection.ConnectionString();
+            return true;
+        },
+        QMetaType::fromType<Connection>(), QMetaType::fromType<QString>());
+}();
+
+} // namespace
+
+struct ConnectionData {
+    QString connectionString;
+    QString name;
+    bool open = false;
+
+    ~ConnectionData()
+    {
+        if (name.isEmpty())
+            return;
+        {
+            QSqlDatabase db = QSqlDatabase::database(name, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+};
+
+Connection::Connection() = default;
+
+Connection Connection::create()
+{
+    Connection c;
+    c.d = std::make_shared<ConnectionData>();
+    return c;
+}
+
+void Connection::require() const
+{
+    if (!d)
+        throw Failure::objectNotSet();
+}
+
+void Connection::Open(const QString& connectionString, const QString& userId, const QString& password, int)
+{
+    require();
+    if (d->open)
+        throw Failure(3705, QStringLiteral("Operation is not allowed when the object is open."));
+    if (d->name.isEmpty())
+        d->name = uniqueConnectionName();
+    QSqlDatabase db = QSqlDatabase::contains(d->name) ? QSqlDatabase::database(d->name, false)
+                                                      : QSqlDatabase::addDatabase(QStringLiteral("QODBC"), d->name);
+    if (!db.isValid())
+        throw Failure(3706, QStringLiteral("Provider cannot be found. Qt's ODBC driver (QODBC) is not installed."));
+    db.setDatabaseName(driverString(connectionString, userId, password));
+    if (!db.open()) {
+        const QSqlError error = db.lastError();
+        throw Failure(error.nativeErrorCode().toInt(), error.databaseText().isEmpty() ? error.text()
+                                                                                    : error.databaseText());
+    }
+    d->connectionString = connectionString;
+    d->open = true;
+}
+
+Recordset Connection::Execute(const QString& commandText, int& recordsAffected, int)
+{
+    Recordset rs = Recordset::create();
+    recordsAffected = rs.run(*this, commandText);
+    return rs;
+}
+
+Recordset Connection::Execute(const QString& commandText)
+{
+    int ignored = 0;
+    return Execute(commandText, ignored);
+}
+
+void Connection::Close()
+{
+    require();
+    if (!d->open)
+        throw Failure(3704, QStringLiteral("Operation is not allowed when the object is closed."));
+    QSqlDatabase::database(d->name, false).close();
+    d->open = false;
+}
+
+int Connection::State() const
+{
+    require();
+    return d->open ? adStateOpen : adStateClosed;
+}
+
+QString Connection::ConnectionString() const
+{
+    require();
+    return d->connectionString;
+}
+
+QSqlDatabase Connection::database() const
+{
+    require();
+    if (!d->open)
+        throw Failure(3709, QStringLiteral("The connection cannot be used to perform this operation. "
+                                           "It is either closed or invalid in this context."));
+    return QSqlDatabase::database(d->name, false);
+}

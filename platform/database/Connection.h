@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/export/TasquelExport.h"
+
+#include <QMetaType>
+#include <QString>
+#include <memory>
+
+class QSqlDatabase;
+class Recordset;
+struct ConnectionData;
+
+// A connection of the database-access layer: a shared handle, so copies refer
+// to the same open connection, and a default-constructed one is "nothing".
+// Each connection object opens its own ODBC connection.
+class TASQUEL_EXPORT Connection {
+public:
+    enum ObjectState { adStateClosed = 0, adStateOpen = 1 };
+
+    Connection();
+    static Connection create();
+
+    bool isNothing() const { return !d; }
+
+    void Open(const QString& connectionString, const QString& userId = {}, const QString& password = {},
+              int options = -1);
+    // Runs a statement; rows it returns come back in the recordset.
+    Recordset Execute(const QString& commandText, int& recordsAffected, int options = -1);
+    Recordset Execute(const QString& commandText);
+    void Close();
+    int State() const;
+    // The string as the caller wrote it.
+    QString ConnectionString() const;
+
+    // The open Qt connection behind this one; fails when closed.
+    QSqlDatabase database() const;
+
+    bool operator==(const Connection& other) const { return d == other.d; }
+
+private:
+    void require() const;
+
+    std::shared_ptr<ConnectionData> d;
+};
+
+Q_DECLARE_METATYPE(Connection)

@@ -1,0 +1,28 @@
+#include "platform/messagebox/QtMessageBox.h"
+
+#include <QMessageBox>
+
+int QtMessageBox::show(const QString& text, int style, const QString& caption)
+{
+    QMessageBox box;
+    box.setWindowTitle(caption.isEmpty() ? defaultCaption() : caption);
+    box.setText(text);
+    box.setIcon((style & Question) ? QMessageBox::Question : QMessageBox::NoIcon);
+    if ((style & 0xF) == AbortRetryIgnore) {
+        box.setStandardButtons(QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore);
+        box.setDefaultButton(QMessageBox::Abort);
+        box.setEscapeButton(QMessageBox::Abort);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+    }
+    switch (box.exec()) {
+    case QMessageBox::Retry:
+        return Retry;
+    case QMessageBox::Ignore:
+        return Ignore;
+    case QMessageBox::Abort:
+        return Abort;
+    default:
+        return Ok;
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/database/Connection.h"
+#include "platform/database/Recordset.h"
+#include "platform/export/TasquelExport.h"
+
+#include <QString>
+#include <QVariant>
+
+// The function table of nkMySQL for callers in C++. Arguments are passed by
+// reference, as the methods may change their callers' variables, except the
+// two taken by value. An optional argument a caller leaves out is passed as
+// the zero value of its type.
+class TASQUEL_EXPORT _nkMySQL {
+public:
+    virtual ~_nkMySQL();
+
+    virtual bool ExisteTabla(Connection& cnn, QString sTabla) = 0;
+    virtual void CNNEXECUTE(Connection& Conexion, QString& sSQL, int& lReg, int& lAsync) = 0;
+    virtual QString GetToken(QString& sTexto, QString& sCar, bool& bDejarBlancos) = 0;
+    virtual QString GetODBC(QString& sDato, QString& sODBCDato) = 0;
+    virtual QString CONVERTIRSQL(QString sSQL) = 0;
+    virtual void Abrir(Recordset& ado, QString& sSQL, bool& bEscritura, bool& bUser, Connection& cnnTMP) = 0;
+    virtual QString Texto(QVariant& sDato) = 0;
+    virtual QString SinEspacios(QString& sDato) = 0;
+    virtual QString NKFile2String(QString& sFile) = 0;
+};

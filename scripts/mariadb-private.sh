@@ -1,0 +1,233 @@
+#!/usr/bin/env bash
+# A private MariaDB server for the tests and the demo, independent of any
+# system-wide server and its configuration (every program gets --no-defaults).
+#
+#   scripts/mariadb-private.sh start    # start (or reuse); last line = ODBC string
+#   scripts/mariadb-private.sh stop
+#   scripts/mariadb-private.sh status   # exit 0 running, 3 stopped
+#   eval "$(scripts/mariadb-private.sh env)"
+#
+# Everything lives in build/mariadb/ (or $TASQUEL_DB_DIR): data/, socket, pid,
+# error.log, port, password and odbc (the connection string).
+set -euo pipefail
+
+REPO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+DB_DIR="${TASQUEL_DB_DIR:-$REPO_ROOT/build/mariadb}"
+DB_USER=tasquel
+DATABASES=(ventas ventas_test otra)
+START_TIMEOUT=60
+
+die() { echo "mariadb-private: $*" >&2; exit 1; }
+
+init_paths() {
+    mkdir -p "$DB_DIR"
+    DB_DIR="$(cd "$DB_DIR" && pwd)"
+    DATA_DIR="$DB_DIR/data"
+    SOCKET="$DB_DIR/socket"
+    PID_FILE="$DB_DIR/pid"
+    LOG_FILE="$DB_DIR/error.log"  # without an extension mariadbd would append .err
+    PORT_FILE="$DB_DIR/port"
+    PASSWORD_FILE="$DB_DIR/password"
+    ODBC_FILE="$DB_DIR/odbc"
+    # The kernel limits Unix socket paths to 108 bytes.
+    ((${#SOCKET} < 100)) || die "socket path too long: $SOCKET (set TASQUEL_DB_DIR to a shorter folder)"
+}
+
+admin() { mariadb-admin --no-defaults --socket="$SOCKET" -uroot "$@"; }
+
+# kill -0 is not enough: a killed server can linger as a zombie until it is
+# reaped, and after a reboot the pid may belong to some other program.
+pid_alive() {
+    local stat
+    stat="$(cat "/proc/$1/stat" 2>/dev/null)" || return 1
+    stat="${stat##*) }"
+    [[ "${stat:0:1}" != Z ]]
+}
+
+is_server_process() {
+    [[ "$(cat "/proc/$1/comm" 2>/dev/null)" == mariadbd ]] && pid_alive "$1"
+}
+
+server_pid() {
+    local pid
+    [[ -s "$PID_FILE" ]] || return 1
+    pid="$(<"$PID_FILE")"
+    is_server_process "$pid" || return 1
+    echo "$pid"
+}
+
+is_running() {
+    server_pid >/dev/null && admin --connect-timeout=2 ping >/dev/null 2>&1
+}
+
+password() {
+    if [[ ! -s "$PASSWORD_FILE" ]]; then
+        # Alphanumeric only: the password goes into ODBC strings and shell quotes.
+        (umask 077; head -c 48 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | cut -c1-20 >"$PASSWORD_FILE")
+    fi
+    chmod 600 "$PASSWORD_FILE"
+    cat "$PASSWORD_FILE"
+}
+
+odbc_string() {
+    echo "DRIVER={MySQL};SERVER=127.0.0.1;PORT=$(<"$PORT_FILE");DATABASE=ventas;UID=$DB_USER;PWD=$(password);"
+}
+
+# The library lower-cases identifiers it sends, so the server must compare
+# table names case-insensitively; MariaDB refuses to start when the setting
+# differs from the one the data folder was created with, hence both places.
+install_db() {
+    [[ -d "$DATA_DIR/mysql" ]] && return 0
+    mkdir -p "$DATA_DIR"
+    echo "mariadb-private: initialising $DATA_DIR" >&2
+    mariadb-install-db --no-defaults --datadir="$DATA_DIR" \
+        --auth-root-authentication-method=normal --skip-test-db \
+        --lower-case-table-names=1 >"$DB_DIR/install.log" 2>&1 \
+        || { tail -n 20 "$DB_DIR/install.log" >&2; die "mariadb-install-db failed (see $DB_DIR/install.log)"; }
+}
+
+port_is_free() {
+    ! (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null
+}
+
+# Prefers the previous port so the connection string stays the same across runs.
+pick_port() {
+    local port i
+    if [[ -s "$PORT_FILE" ]] && port_is_free "$(<"$PORT_FILE")"; then
+        cat "$PORT_FILE"
+        return 0
+    fi
+    for i in {1..100}; do
+        port=$((20000 + RANDOM % 40000))
+        if port_is_free "$port"; then
+            echo "$port"
+            return 0
+        fi
+    done
+    die "no free TCP port found"
+}
+
+# Returns 0 once the server answers, 1 if it died, 2 on timeout.
+launch_server() {
+    local port="$1" pid i
+    rm -f "$PID_FILE" "$SOCKET"
+    # setsid: the server must outlive this script and ignore the terminal's
+    # Ctrl-C; -w keeps $! alive exactly as long as the server, even if setsid
+    # has to fork. mariadbd refuses to run as root unless --user says so.
+    setsid -w mariadbd --no-defaults --datadir="$DATA_DIR" --socket="$SOCKET" \
+        --pid-file="$PID_FILE" --port="$port" --bind-address=127.0.0.1 \
+        --lower-case-table-names=1 --skip-name-resolve \
+        --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci \
+        --log-error="$LOG_FILE" --user="$(id -un)" \
+        </dev/null >>"$LOG_FILE" 2>&1 &
+    pid=$!
+    for ((i = 0; i < START_TIMEOUT * 2; i++)); do
+        pid_alive "$pid" || return 1
+        if admin --connect-timeout=2 ping >/dev/null 2>&1; then
+            return 0
+        fi
+        sleep 0.5
+    done
+    kill "$(cat "$PID_FILE" 2>/dev/null)" "$pid" 2>/dev/null || true
+    return 2
+}
+
+start_server() {
+    local port attempt rc
+    install_db
+    for attempt in 1 2 3; do
+        port="$(pick_port)"
+        echo "$port" >"$PORT_FILE"
+        rc=0
+        launch_server "$port" || rc=$?
+        ((rc == 0)) && return 0
+        # Another process may have taken the port between the check and the bind.
+        if ((rc == 1)) && tail -n 5 "$LOG_FILE" | grep -q 'Address already in use'; then
+            echo "mariadb-private: port $port was taken, trying another" >&2
+            rm -f "$PORT_FILE"
+            continue
+        fi
+        tail -n 20 "$LOG_FILE" >&2
+        ((rc == 2)) && die "server did not answer within ${START_TIMEOUT}s (log: $LOG_FILE)"
+        die "server failed to start (log: $LOG_FILE)"
+    done
+    die "server could not bind a TCP port after $attempt attempts (log: $LOG_FILE)"
+}
+
+# Runs on every start: it is idempotent and repairs a data folder whose
+# password file was removed.
+provision() {
+    local pw host db sql=""
+    pw="$(password)"
+    for host in 127.0.0.1 localhost; do
+        sql+="CREATE USER IF NOT EXISTS '$DB_USER'@'$host' IDENTIFIED BY '$pw';"
+        sql+="ALTER USER '$DB_USER'@'$host' IDENTIFIED BY '$pw';"
+        # Tests create and drop their own databases.
+        sql+="GRANT ALL PRIVILEGES ON *.* TO '$DB_USER'@'$host';"
+    done
+    for db in "${DATABASES[@]}"; do
+        sql+="CREATE DATABASE IF NOT EXISTS \`$db\` CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci;"
+    done
+    mariadb --no-defaults --socket="$SOCKET" -uroot -e "$sql"
+}
+
+cmd_start() {
+    local pid
+    if pid="$(server_pid)"; then
+        # Already running (possibly still starting up): wait for it to answer.
+        local i
+        for ((i = 0; i < START_TIMEOUT * 2; i++)); do
+            admin --connect-timeout=2 ping >/dev/null 2>&1 && break
+            sleep 0.5
+        done
+        is_running || die "server pid $pid does not answer (log: $LOG_FILE)"
+    else
+        start_server
+        provision
+    fi
+    odbc_string >"$ODBC_FILE"
+    cat "$ODBC_FILE"
+}
+
+cmd_stop() {
+    local pid i
+    if ! pid="$(server_pid)"; then
+        echo "mariadb-private: not running" >&2
+        rm -f "$PID_FILE"
+        return 0
+    fi
+    admin shutdown >/dev/null 2>&1 || kill "$pid" 2>/dev/null || true
+    for ((i = 0; i < START_TIMEOUT * 2; i++)); do
+        is_server_process "$pid" || { echo "mariadb-private: stopped" >&2; return 0; }
+        sleep 0.5
+    done
+    echo "mariadb-private: pid $pid did not stop, killing it" >&2
+    kill -9 "$pid" 2>/dev/null || true
+}
+
+cmd_status() {
+    if is_running; then
+        echo "running (pid $(server_pid), port $(<"$PORT_FILE"), socket $SOCKET)"
+    else
+        echo "stopped"
+        return 3
+    fi
+}
+
+shell_quote() { printf "'%s'" "${1//\'/\'\\\'\'}"; }
+
+cmd_env() {
+    is_running || die "server not running (run: $0 start)"
+    echo "export TASQUEL_TEST_ODBC=$(shell_quote "$(odbc_string)")"
+    echo "export TASQUEL_TEST_SOCKET=$(shell_quote "$SOCKET")"
+    echo "export TASQUEL_TEST_PORT=$(shell_quote "$(<"$PORT_FILE")")"
+}
+
+main() {
+    case "${1:-}" in
+        start | stop | status | env) init_paths; "cmd_$1" ;;
+        *) echo "usage: $0 start|stop|status|env" >&2; return 2 ;;
+    esac
+}
+
+main "$@"
