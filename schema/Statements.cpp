@@ -3,18 +3,12 @@
 #include "platform/messagebox/MessageBoxService.h"
 #include "platform/textfile/TextFileReader.h"
 #include "schema/ByRef.h"
+#include "schema/SqlText.h"
 #include "schema/nkMySQL.h"
 
 namespace {
 
 const QString owner = QStringLiteral("nkMySQL");
-
-// A name between backquotes, with any backquote inside doubled, so that a
-// name taken from the caller cannot end the quoting and add SQL of its own.
-QString quotedIdentifier(const QString& name)
-{
-    return u'`' + QString(name).replace(u"`"_qs, u"``"_qs) + u'`';
-}
 
 } // namespace
 
@@ -89,7 +83,7 @@ bool nkMySQL::ExisteTabla(Connection& cnn, QString sTabla)
         }
         QString query;
         if (p.test(10290, [&] {
-                query = QStringLiteral("SHOW TABLES FROM ") + quotedIdentifier(database);
+                query = QStringLiteral("SHOW TABLES FROM ") + SqlText::quotedIdentifier(database);
                 return !isWebConnection(cnn);
             })) {
             p.step(10300, [&] {

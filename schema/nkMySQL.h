@@ -22,15 +22,29 @@ public:
     explicit nkMySQL(QObject* parent = nullptr);
     ~nkMySQL() override;
 
+    Q_INVOKABLE bool CreateTable(QString& sODBC, QString& sSQL) override;
+    Q_INVOKABLE QString GetTabla(QString& sSQL) override;
     Q_INVOKABLE bool ExisteTabla(Connection& cnn, QString sTabla) override;
     Q_INVOKABLE void CNNEXECUTE(Connection& Conexion, QString& sSQL, int& lReg, int& lAsync) override;
+    Q_INVOKABLE bool SincronizarEstructuras(Connection& cnnFuente, Connection& cnnDestino, QString& sTablaFuente,
+                                            QString& sTablaDestino) override;
+    Q_INVOKABLE void SincronizarCampos(Connection& cnnTMP, QString& sTabla, QString& sCampos) override;
     Q_INVOKABLE QString GetToken(QString& sTexto, QString& sCar, bool& bDejarBlancos) override;
     Q_INVOKABLE QString GetODBC(QString& sDato, QString& sODBCDato) override;
     Q_INVOKABLE QString CONVERTIRSQL(QString sSQL) override;
+    Q_INVOKABLE void CrearTabla(Connection& cnnOrigen, Connection& cnnDestino, QString& sOrigen,
+                                QString& sDestino) override;
     Q_INVOKABLE void Abrir(Recordset& ado, QString& sSQL, bool& bEscritura, bool& bUser,
                            Connection& cnnTMP) override;
     Q_INVOKABLE QString Texto(QVariant& sDato) override;
+    Q_INVOKABLE void SincronizarIndices(Connection& cnnFuente, Connection& cnnDestino, QString& sTablaFuente,
+                                        QString& sTablaDestino) override;
+    Q_INVOKABLE QVariant ADOExisteCampo(Connection& cnnTMP, QString& sTabla, QString& sCampo,
+                                        QString& sTipo) override;
+    Q_INVOKABLE QVariant ADOExisteCampo(Connection& cnnTMP, QString& sTabla, QString& sCampo) override;
     Q_INVOKABLE QString SinEspacios(QString& sDato) override;
+    Q_INVOKABLE QString GetIndice(Connection& cnnTMP, QString& sTabla, QString& sIndice) override;
+    Q_INVOKABLE bool ActualizarEstructura(QString& sODBC, QString& sFile) override;
     Q_INVOKABLE QString NKFile2String(QString& sFile) override;
 
 private:
@@ -39,4 +53,8 @@ private:
     _nkMySQL& self() { return *this; }
 
     static bool isWebConnection(const Connection& connection);
+    QVariant existeCampo(Connection& cnnTMP, QString& sTabla, QString& sCampo, QString* sTipo);
+    QString columnListItem(const Recordset& fields);
+    QString copyClause(const Recordset& fields, bool first);
+    void syncThroughTemporary(Connection& cnn, const QString& statement, const QString& name);
 };

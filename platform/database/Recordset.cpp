@@ -3,6 +3,7 @@
 #include "platform/database/Connection.h"
 #include "platform/database/FindCriteria.h"
 #include "platform/database/RecordsetData.h"
+#include "platform/database/StatementObserver.h"
 #include "platform/failure/Failure.h"
 
 #include <QSqlError>
@@ -78,13 +79,18 @@ void Recordset::require() const
 int Recordset::run(const Connection& connection, const QString& commandText)
 {
     require();
-    QSqlQuery query(connection.database());
-    query.setForwardOnly(true);
-    if (!query.exec(commandText))
-        throw queryFailure(query.lastError());
+    QSqlDatabase database = connection.database();
     d->columns.clear();
     d->rows.clear();
     d->position = 0;
+    if (StatementObserver* observer = StatementObserver::current()) {
+        if (!observer->beforeSend(connection.ConnectionString(), commandText))
+            return 0;
+    }
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    if (!query.exec(commandText))
+        throw queryFailure(query.lastError());
     const int affected = query.isSelect() ? -1 : query.numRowsAffected();
     if (query.isSelect()) {
         const QSqlRecord record = query.record();

@@ -12,6 +12,7 @@ public:
     enum Style {
         OkOnly = 0,
         AbortRetryIgnore = 2,
+        Critical = 16,
         Question = 32,
     };
     enum Answer {
@@ -28,6 +29,9 @@ public:
     virtual int show(const QString& text, int style, const QString& caption) = 0;
 
     static QString defaultCaption();
+    // The parts of a style: its buttons and its icon.
+    static int buttons(int style) { return style & 0xF; }
+    static int icon(int style) { return style & 0x70; }
 
     // The box every message of the library goes to: the one installed last,
     // or else a window when a widget application is running and the

@@ -7,8 +7,10 @@ int QtMessageBox::show(const QString& text, int style, const QString& caption)
     QMessageBox box;
     box.setWindowTitle(caption.isEmpty() ? defaultCaption() : caption);
     box.setText(text);
-    box.setIcon((style & Question) ? QMessageBox::Question : QMessageBox::NoIcon);
-    if ((style & 0xF) == AbortRetryIgnore) {
+    box.setIcon(icon(style) == Question   ? QMessageBox::Question
+                : icon(style) == Critical ? QMessageBox::Critical
+                                          : QMessageBox::NoIcon);
+    if (buttons(style) == AbortRetryIgnore) {
         box.setStandardButtons(QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore);
         box.setDefaultButton(QMessageBox::Abort);
         box.setEscapeButton(QMessageBox::Abort);

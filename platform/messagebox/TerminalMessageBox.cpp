@@ -9,10 +9,11 @@ TerminalMessageBox::TerminalMessageBox(std::FILE* in, std::FILE* out) : in_(in),
 int TerminalMessageBox::show(const QString& text, int style, const QString& caption)
 {
     const QString title = caption.isEmpty() ? defaultCaption() : caption;
-    std::fprintf(out_, "%s%s: %s\n", (style & Question) ? "? " : "", title.toLocal8Bit().constData(),
+    const char* mark = icon(style) == Question ? "? " : icon(style) == Critical ? "! " : "";
+    std::fprintf(out_, "%s%s: %s\n", mark, title.toLocal8Bit().constData(),
                  text.toLocal8Bit().constData());
     std::fflush(out_);
-    if ((style & 0xF) != AbortRetryIgnore)
+    if (buttons(style) != AbortRetryIgnore)
         return Ok;
     return askAbortRetryIgnore(in_, out_);
 }

@@ -1,0 +1,23 @@
+#include "platform/database/StatementObserver.h"
+
+namespace {
+
+std::shared_ptr<StatementObserver>& installed()
+{
+    static std::shared_ptr<StatementObserver> observer;
+    return observer;
+}
+
+} // namespace
+
+StatementObserver::~StatementObserver() = default;
+
+StatementObserver* StatementObserver::current()
+{
+    return installed().get();
+}
+
+void StatementObserver::install(std::shared_ptr<StatementObserver> observer)
+{
+    installed() = std::move(observer);
+}

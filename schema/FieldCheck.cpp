@@ -1,0 +1,49 @@
+#include "errortrace/Procedure.h"
+#include "schema/ByRef.h"
+#include "schema/FieldRow.h"
+#include "schema/SqlText.h"
+#include "schema/nkMySQL.h"
+
+QVariant nkMySQL::ADOExisteCampo(Connection& cnnTMP, QString& sTabla, QString& sCampo, QString& sTipo)
+{
+    return existeCampo(cnnTMP, sTabla, sCampo, &sTipo);
+}
+
+QVariant nkMySQL::ADOExisteCampo(Connection& cnnTMP, QString& sTabla, QString& sCampo)
+{
+    return existeCampo(cnnTMP, sTabla, sCampo, nullptr);
+}
+
+// The result stays empty (neither true nor false) when the user aborts.
+QVariant nkMySQL::existeCampo(Connection& cnnTMP, QString& sTabla, QString& sCampo, QString* sTipo)
+{
+    Procedure p(QStringLiteral("nkMySQL"), QStringLiteral("ADOExisteCampo"), {sTabla});
+    QVariant result;
+    return p.run(result, [&] {
+        QString sql;
+        if (p.test(0, [&] { return !sTabla.contains(u'.'); }))
+            p.step(0, [&] { sql = QStringLiteral("SHOW FIELDS FROM ") + SqlText::quotedIdentifier(sTabla); });
+        else
+            p.step(0, [&] { sql = QStringLiteral("SHOW FIELDS FROM ") + sTabla; });
+        Recordset rs;
+        p.step(0, [&] { self().Abrir(rs, sql, byRef(false), byRef(true), cnnTMP); });
+        p.step(0, [&] {
+            QVariant name = sCampo;
+            rs.Find(QStringLiteral("FIELD = ") + self().Texto(name), 0, Recordset::adSearchForward);
+        });
+        if (sTipo && p.test(0, [&] { return !rs.Eof(); })) {
+            const FieldRow row(rs);
+            p.step(0, [&] { *sTipo = row.type().toUpper(); });
+            p.step(0, [&] { *sTipo += u' ' + row.nullPart(); });
+            p.step(0, [&] {
+                if (row.hasDefault())
+                    *sTipo += QStringLiteral(" DEFAULT ") + row.defaultLiteral(self());
+            });
+            p.step(0, [&] {
+                if (!row.extra().isEmpty())
+                    *sTipo += u' ' + row.extra().toUpper();
+            });
+        }
+        p.step(0, [&] { result = !rs.Eof(); });
+    });
+}

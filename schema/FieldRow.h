@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/database/Recordset.h"
+
+#include <QString>
+
+class _nkMySQL;
+
+// The current row of a SHOW FIELDS result, read the way the structure
+// methods need it. Columns are found without regard to case.
+class FieldRow {
+public:
+    explicit FieldRow(const Recordset& fields) : rs_(fields) {}
+
+    QString name() const;
+    QString type() const;
+    // Null reported exactly as "YES".
+    bool nullable() const;
+    // "NULL" or "NOT NULL".
+    QString nullPart() const;
+    // The default as text; a null default is empty text.
+    QString defaultText() const;
+    // Whether the column has a default at all. An empty text is a default
+    // of its own, which a definition must keep; only a null is none.
+    bool hasDefault() const;
+    QString extra() const;
+    bool isAutoIncrement() const;
+
+    // The default as SQL: the current-timestamp function as it stands, any
+    // other value as a literal quoted by Texto, which reads the field itself.
+    QString defaultLiteral(_nkMySQL& nk) const;
+
+private:
+    QString text(const char* column) const;
+
+    Recordset rs_;
+};

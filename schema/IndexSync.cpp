@@ -1,0 +1,81 @@
+#include "platform/failure/Failure.h"
+#include "schema/ByRef.h"
+#include "schema/nkMySQL.h"
+
+namespace {
+
+QString text(const Recordset& rs, const char* column)
+{
+    const QVariant value = rs.Fields(QLatin1String(column)).Value();
+    return value.isNull() ? QString() : value.toString();
+}
+
+int number(const Recordset& rs, const char* column)
+{
+    const QVariant value = rs.Fields(QLatin1String(column)).Value();
+    if (value.isNull())
+        throw Failure(94, QStringLiteral("Invalid use of Null: ") + QLatin1String(column));
+    return value.toInt();
+}
+
+QString definition(const QString& name, int nonUnique, const QString& type, const QString& columns)
+{
+    if (nonUnique == 1 && type == QLatin1String("BTREE"))
+        return QStringLiteral("KEY ") + name + u'(' + columns + u')';
+    if (nonUnique == 1)
+        return type + QStringLiteral(" KEY ") + name + u'(' + columns + u')';
+    if (name.toUpper() == QLatin1String("PRIMARY"))
+        return QStringLiteral("PRIMARY KEY (") + columns + u')';
+    return QStringLiteral("UNIQUE KEY `") + name + QStringLiteral("` (") + columns + u')';
+}
+
+Recordset showKeys(_nkMySQL& nk, const QString& table, Connection& connection)
+{
+    Recordset rs;
+    nk.Abrir(rs, byRef(QString(QStringLiteral("SHOW KEYS FROM ") + table)), byRef(false), byRef(false), connection);
+    return rs;
+}
+
+} // namespace
+
+QString nkMySQL::GetIndice(Connection& cnnTMP, QString& sTabla, QString& sIndice)
+{
+    Recordset rs = showKeys(self(), sTabla, cnnTMP);
+    bool found = false;
+    QString columns;
+    int nonUnique = 0;
+    QString type;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        if (text(rs, "KEY_NAME").toUpper() != sIndice.toUpper())
+            continue;
+        found = true;
+        const QString column = u'`' + text(rs, "COLUMN_NAME") + u'`';
+        if (number(rs, "seq_in_index") == 1) {
+            columns = column;
+            nonUnique = number(rs, "NON_UNIQUE");
+            type = text(rs, "Index_type");
+        } else {
+            columns += u',' + column;
+        }
+    }
+    return found ? definition(sIndice, nonUnique, type, columns).toUpper() : QString();
+}
+
+void nkMySQL::SincronizarIndices(Connection& cnnFuente, Connection& cnnDestino, QString& sTablaFuente,
+                                 QString& sTablaDestino)
+{
+    Recordset rs = showKeys(self(), sTablaFuente, cnnFuente);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        if (number(rs, "seq_in_index") != 1)
+            continue;
+        QString name = text(rs, "KEY_NAME");
+        if (self().GetIndice(cnnFuente, sTablaFuente, name) == self().GetIndice(cnnDestino, sTablaDestino, name))
+            continue;
+        const QString table = QStringLiteral("ALTER TABLE `") + sTablaDestino;
+        QString statement = self().GetIndice(cnnDestino, sTablaDestino, name).isEmpty()
+                                ? table + QStringLiteral("` ADD ")
+                                : table + QStringLiteral("` DROP KEY `") + name + QStringLiteral("`, ADD ");
+        statement += self().GetIndice(cnnFuente, sTablaFuente, name);
+        self().CNNEXECUTE(cnnDestino, statement, byRef(0), byRef(0));
+    }
+}

@@ -1,0 +1,79 @@
+#include "errortrace/Procedure.h"
+#include "schema/FieldRow.h"
+#include "schema/SqlText.h"
+#include "schema/nkMySQL.h"
+
+namespace {
+
+Recordset openStatic(const QString& sql, const Connection& connection)
+{
+    Recordset rs = Recordset::create();
+    rs.Open(sql, connection, Recordset::adOpenStatic, Recordset::adLockReadOnly);
+    return rs;
+}
+
+QString text(const Recordset& rs, const char* column)
+{
+    const QVariant value = rs.Fields(QLatin1String(column)).Value();
+    return value.isNull() ? QString() : value.toString();
+}
+
+} // namespace
+
+// A first column called ID gets no default, whatever the source says.
+QString nkMySQL::copyClause(const Recordset& fields, bool first)
+{
+    const FieldRow row(fields);
+    QString clause = u'`' + row.name() + QStringLiteral("` ") + row.type() + u' ' + row.nullPart();
+    const bool idColumn = first && row.name().toUpper() == QLatin1String("ID");
+    if (!idColumn && row.hasDefault())
+        clause += QStringLiteral(" DEFAULT ") + row.defaultLiteral(self());
+    return clause + u' ' + row.extra();
+}
+
+void nkMySQL::CrearTabla(Connection& cnnOrigen, Connection& cnnDestino, QString& sOrigen, QString& sDestino)
+{
+    Procedure p(QStringLiteral("nkMySQL"), QStringLiteral("CrearTabla"),
+                {QVariant::fromValue(cnnOrigen), QVariant::fromValue(cnnDestino), sOrigen, sDestino});
+    p.run([&] {
+        Recordset rs;
+        p.step(0, [&] { rs = openStatic(QStringLiteral("SHOW FIELDS FROM ") + sOrigen, cnnOrigen); });
+        QString columns;
+        while (p.test(0, [&] { return !rs.Eof(); })) {
+            if (p.test(0, [&] { return columns.isEmpty(); })) {
+                p.step(0, [&] {
+                    columns = QStringLiteral("CREATE TABLE IF NOT EXISTS `") + sDestino + QStringLiteral("` (")
+                              + copyClause(rs, true);
+                });
+            } else {
+                p.step(0, [&] { columns += u',' + copyClause(rs, false); });
+            }
+            p.step(0, [&] { rs.MoveNext(); });
+        }
+        p.step(0, [&] { rs = openStatic(QStringLiteral("SHOW KEYS FROM ") + sOrigen, cnnOrigen); });
+        QString keys;
+        while (p.test(0, [&] { return !rs.Eof(); })) {
+            if (p.test(0, [&] { return rs.Fields(QStringLiteral("seq_in_index")).Value().toInt() == 1; })) {
+                p.step(0, [&] {
+                    const QString name = text(rs, "KEY_NAME");
+                    const QString column = text(rs, "COLUMN_NAME");
+                    if (keys.isEmpty() && name.toUpper() == QLatin1String("PRIMARY"))
+                        keys = QStringLiteral(", PRIMARY KEY (`") + column + u'`';
+                    else if (keys.isEmpty())
+                        keys = QStringLiteral(", KEY ") + name + QStringLiteral(" (`") + column + u'`';
+                    else
+                        keys += QStringLiteral("), KEY ") + name + QStringLiteral(" (`") + column + u'`';
+                });
+            } else {
+                p.step(0, [&] { keys += QStringLiteral(",`") + text(rs, "COLUMN_NAME") + u'`'; });
+            }
+            p.step(0, [&] { rs.MoveNext(); });
+        }
+        QString statement;
+        p.step(0, [&] {
+            // ENGINE names the table type; the older TYPE keyword is refused.
+            statement = keys.isEmpty() ? columns + u')' : columns + keys + QStringLiteral(")) ENGINE=MyISAM;");
+        });
+        p.step(0, [&] { cnnDestino.Execute(SqlText::upperOutsideLiterals(statement)); });
+    });
+}
