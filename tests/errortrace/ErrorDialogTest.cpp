@@ -1,0 +1,95 @@
+#include "errortrace/ErrorPresenter.h"
+#include "errortrace/ErrorReport.h"
+#include "errortrace/ModError.h"
+#include "errortrace/Procedure.h"
+#include "platform/failure/Failure.h"
+
+#include "tests/fixtures/RecordingMessageBox.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A dialog that cannot show itself the first `failures` times it is asked.
+class BrokenPresenter : public ErrorPresenter {
+public:
+    explicit BrokenPresenter(int failures) : failures_(failures) {}
+
+    int present(const ErrorReport& report) override
+    {
+        reports.append(report);
+        if (reports.size() <= failures_)
+            throw Failure(52, u"Bad file name or number"_qs);
+        return ModError::Ignore;
+    }
+
+    QList<ErrorReport> reports;
+
+private:
+    int failures_;
+};
+
+class ErrorDialog : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        ErrorPresenter::install(nullptr);
+        EXPECT_TRUE(ModError::traceAbsent());
+    }
+};
+
+TEST_F(ErrorDialog, WithoutAPresenterTheMessageBoxAsksAbortRetryIgnore)
+{
+    auto box = RecordingMessageBox::install({ModError::Ignore});
+    ErrorPresenter::install(nullptr);
+    EXPECT_EQ(ModError::MostrarError(53, u"File not found"_qs, u"c:\\x.txt"_qs, 10), int(ModError::Ignore));
+    ASSERT_EQ(box->shown.size(), 1);
+    EXPECT_EQ(box->shown.at(0).text, u"File not found"_qs);
+    EXPECT_EQ(box->shown.at(0).style, 2 | 32);
+    EXPECT_EQ(box->shown.at(0).caption, QString());
+}
+
+TEST_F(ErrorDialog, AFailingDialogFallsBackToTheMessageBoxAndRetryPresentsAgain)
+{
+    auto box = RecordingMessageBox::install({MessageBoxService::Retry});
+    auto presenter = std::make_shared<BrokenPresenter>(1);
+    ErrorPresenter::install(presenter);
+
+    EXPECT_EQ(ModError::MostrarError(11, u"Division by zero"_qs, u"nota"_qs, 300), int(ModError::Ignore));
+
+    ASSERT_EQ(box->shown.size(), 1);
+    EXPECT_EQ(box->shown.at(0).text, u"Bad file name or number"_qs);
+    EXPECT_EQ(box->shown.at(0).style, 2 | 32);
+    EXPECT_EQ(box->shown.at(0).caption, QString());
+    ASSERT_EQ(presenter->reports.size(), 2);
+    // The second showing is of the original failure, not of the dialog's.
+    EXPECT_EQ(presenter->reports.at(1).number(), 11);
+    EXPECT_EQ(presenter->reports.at(1).line(), 300);
+    EXPECT_EQ(presenter->reports.at(1).comment(), u"nota"_qs);
+}
+
+TEST_F(ErrorDialog, AbortInTheFallbackAbandonsTheDialogAndAbortsTheProcedure)
+{
+    auto box = RecordingMessageBox::install({MessageBoxService::Abort});
+    auto presenter = std::make_shared<BrokenPresenter>(1000);
+    ErrorPresenter::install(presenter);
+
+    bool nextStep = false;
+    int result = 1;
+    Procedure p(u"Prueba"_qs, u"Dialogo"_qs, {});
+    const int returned = p.run(result, [&] {
+        p.step(100, [&] { throw Failure(11, u"Division by zero"_qs); });
+        p.step(200, [&] {
+            nextStep = true;
+            result = 2;
+        });
+    });
+
+    EXPECT_EQ(returned, 1);
+    EXPECT_FALSE(nextStep);
+    EXPECT_EQ(presenter->reports.size(), 1);
+    EXPECT_EQ(box->shown.size(), 1);
+    EXPECT_EQ(ModError::lRespuesta(), 0);
+}
+
+} // namespace

@@ -1,0 +1,225 @@
+#include "errortrace/ErrorReport.h"
+#include "errortrace/ModError.h"
+#include "errortrace/Procedure.h"
+#include "platform/failure/Failure.h"
+
+#include "tests/fixtures/RecordingMessageBox.h"
+#include "tests/fixtures/ScriptedPresenter.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+const QString owner = QStringLiteral("Prueba");
+
+class ProcedureTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ModError::traceAbsent()) << "a previous test left the trace behind";
+        box = RecordingMessageBox::install();
+    }
+    void TearDown() override
+    {
+        // Whatever way a procedure ended, it must have left the trace.
+        EXPECT_TRUE(ModError::traceAbsent()) << ModError::traceEntries().join(u" | "_qs).toStdString();
+        ErrorPresenter::install(nullptr);
+    }
+
+    std::shared_ptr<RecordingMessageBox> box;
+};
+
+TEST_F(ProcedureTest, EntersItsDescriptorOnConstructionAndLeavesOnEveryReturn)
+{
+    {
+        Procedure p(owner, u"Muestra"_qs, {u"x"_qs, 3, true});
+        EXPECT_EQ(ModError::sProcedimiento(), u"Prueba:Muestra(x,3,True)"_qs);
+        EXPECT_EQ(ModError::traceEntries(), QStringList{u"Prueba:Muestra(x,3,True)"_qs});
+    }
+    EXPECT_TRUE(ModError::traceAbsent());
+
+    {
+        Procedure p(owner, u"SinValores"_qs, {});
+        EXPECT_EQ(ModError::traceEntries(), QStringList{u"Prueba:SinValores()"_qs});
+        // An early return from the body, and a scope left without run().
+        p.run([&] { return; });
+        EXPECT_TRUE(ModError::traceAbsent());
+    }
+
+    // A failure outside any step passes through and still leaves the trace.
+    EXPECT_THROW(
+        {
+            Procedure p(owner, u"Lanza"_qs, {});
+            p.run([&] { throw Failure(13, u"Type mismatch"_qs); });
+        },
+        Failure);
+}
+
+TEST_F(ProcedureTest, RetryRunsTheSameStepAgain)
+{
+    auto presenter = ScriptedPresenter::install({ModError::Retry, ModError::Retry, ModError::Retry});
+    int attempts = 0;
+    int result = 0;
+    Procedure p(owner, u"Reintenta"_qs, {u"a"_qs});
+    p.run(result, [&] {
+        p.step(100, [&] {
+            if (++attempts <= 3)
+                throw Failure(11, u"Division by zero"_qs);
+            result = attempts;
+        });
+    });
+
+    EXPECT_EQ(result, 4);
+    ASSERT_EQ(presenter->reports.size(), 3);
+    for (const ErrorReport& report : presenter->reports) {
+        EXPECT_EQ(report.line(), 100);
+        EXPECT_EQ(report.number(), 11);
+        EXPECT_EQ(report.description(), u"Division by zero"_qs);
+        EXPECT_EQ(report.trace(), QStringList{u"Prueba:Reintenta(a)"_qs});
+    }
+    EXPECT_EQ(ModError::lRespuesta(), int(ModError::Retry));
+}
+
+TEST_F(ProcedureTest, IgnoreCarriesOnAfterTheFailedStep)
+{
+    auto presenter = ScriptedPresenter::install({ModError::Ignore});
+    bool restOfStep = false;
+    bool nextStep = false;
+    Procedure p(owner, u"Ignora"_qs, {});
+    p.run([&] {
+        p.step(100, [&] {
+            throw Failure(5, u"Invalid procedure call or argument"_qs);
+            restOfStep = true;
+        });
+        p.step(200, [&] { nextStep = true; });
+    });
+    EXPECT_FALSE(restOfStep);
+    EXPECT_TRUE(nextStep);
+    EXPECT_EQ(presenter->reports.size(), 1);
+    EXPECT_EQ(ModError::lRespuesta(), int(ModError::Ignore));
+}
+
+TEST_F(ProcedureTest, AnIgnoredFailedTestTakesTheGuardedBranch)
+{
+    auto presenter = ScriptedPresenter::install({ModError::Ignore});
+    bool guarded = false;
+    bool alternative = false;
+    bool plainFalse = true;
+    Procedure p(owner, u"Prueba"_qs, {});
+    p.run([&] {
+        if (p.test(300, [&]() -> bool { throw Failure(94, u"Invalid use of Null"_qs); }))
+            guarded = true;
+        else
+            alternative = true;
+        plainFalse = p.test(400, [] { return false; });
+    });
+    EXPECT_TRUE(guarded);
+    EXPECT_FALSE(alternative);
+    EXPECT_FALSE(plainFalse);
+    ASSERT_EQ(presenter->reports.size(), 1);
+    EXPECT_EQ(presenter->reports.at(0).line(), 300);
+}
+
+TEST_F(ProcedureTest, AbortEndsTheBodyAndReturnsTheResultHeldThen)
+{
+    auto presenter = ScriptedPresenter::install({ModError::Abort});
+    QString state = u"antes"_qs;
+    int result = 0;
+    bool after = false;
+    Procedure p(owner, u"Aborta"_qs, {});
+    p.setComment([&] { return state; });
+    const int returned = p.run(result, [&] {
+        p.step(100, [&] { result = 7; });
+        p.step(150, [&] { state = u"durante"_qs; });
+        p.step(200, [&] { throw Failure(9, u"Subscript out of range"_qs); });
+        p.step(300, [&] { result = 8; });
+        after = true;
+    });
+    EXPECT_EQ(returned, 7);
+    EXPECT_FALSE(after);
+    ASSERT_EQ(presenter->reports.size(), 1);
+    EXPECT_EQ(presenter->reports.at(0).line(), 200);
+    // The comment is read when the failure happens, not when it was set.
+    EXPECT_EQ(presenter->reports.at(0).comment(), u"durante"_qs);
+    EXPECT_EQ(ModError::lRespuesta(), int(ModError::Abort));
+}
+
+// Prueba:B, called from a step of Prueba:A. Its default result is -1.
+int procedureB(bool failOutsideSteps)
+{
+    Procedure p(owner, u"B"_qs, {u"b"_qs});
+    int result = -1;
+    return p.run(result, [&] {
+        if (failOutsideSteps)
+            throw Failure(13, u"Type mismatch"_qs);
+        p.step(500, [&] { throw Failure(9, u"Subscript out of range"_qs); });
+        p.step(600, [&] { result = 99; });
+    });
+}
+
+struct NestedRun {
+    int fromB = 0;
+    bool aContinued = false;
+};
+
+NestedRun procedureA(bool failOutsideSteps)
+{
+    NestedRun run;
+    Procedure p(owner, u"A"_qs, {u"a"_qs});
+    p.run([&] {
+        p.step(100, [&] { run.fromB = procedureB(failOutsideSteps); });
+        p.step(200, [&] { run.aContinued = true; });
+    });
+    return run;
+}
+
+TEST_F(ProcedureTest, AbortInANestedProcedureReturnsItsDefaultToTheCaller)
+{
+    auto presenter = ScriptedPresenter::install({ModError::Abort});
+    const NestedRun run = procedureA(false);
+    ASSERT_EQ(presenter->reports.size(), 1);
+    EXPECT_EQ(presenter->reports.at(0).line(), 500);
+    EXPECT_EQ(presenter->reports.at(0).trace(), (QStringList{u"Prueba:A(a)"_qs, u"Prueba:B(b)"_qs}));
+    EXPECT_EQ(run.fromB, -1);
+    EXPECT_TRUE(run.aContinued);
+}
+
+TEST_F(ProcedureTest, AFailureOutsideTheStepsOfANestedProcedureIsTheCallersFailure)
+{
+    auto presenter = ScriptedPresenter::install({ModError::Ignore});
+    const NestedRun run = procedureA(true);
+    ASSERT_EQ(presenter->reports.size(), 1);
+    const ErrorReport& report = presenter->reports.at(0);
+    EXPECT_EQ(report.line(), 100);
+    EXPECT_EQ(report.number(), 13);
+    EXPECT_EQ(report.trace(), QStringList{u"Prueba:A(a)"_qs});
+    EXPECT_EQ(run.fromB, 0);
+    EXPECT_TRUE(run.aContinued);
+}
+
+TEST(ErrorReport, TextHasTheLineTheErrorTheDescriptionAndTheComment)
+{
+    struct TextCase {
+        const char* label;
+        ErrorReport report;
+        QString expected;
+    };
+    const QList<TextCase> cases = {
+        {"all parts", ErrorReport(10200, 5, u"Invalid procedure call"_qs, u"ventas"_qs, {}),
+         u"Linea(10200)\r\nError(5)\r\nInvalid procedure call\r\nventas"_qs},
+        {"empty comment", ErrorReport(0, 1146, u"Table doesn't exist"_qs, QString(), {}),
+         u"Linea(0)\r\nError(1146)\r\nTable doesn't exist\r\n"_qs},
+        {"negative number", ErrorReport(7, -2147217900, u"x"_qs, u"c"_qs, {}),
+         u"Linea(7)\r\nError(-2147217900)\r\nx\r\nc"_qs},
+        {"connection string in the description",
+         ErrorReport(1, 1045, u"Access denied: DSN=a;PWD=secreto;UID=u"_qs, QString(), {}),
+         u"Linea(1)\r\nError(1045)\r\nAccess denied: DSN=a;PWD=******;UID=u\r\n"_qs},
+    };
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(c.report.text(), c.expected);
+    }
+}
+
+} // namespace

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "errortrace/ModError.h"
+#include "tests/fixtures/RecordingMessageBox.h"
+#include "tests/fixtures/ScriptedPresenter.h"
+
+#include <gtest/gtest.h>
+
+// Every nkMySQL method answers failures through the protocol: the presenter
+// and the message box stand in for the user, and whatever the answers were,
+// no procedure may stay in the trace once its call returns.
+class ProtocolFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ModError::traceAbsent()) << "a previous test left the trace behind";
+        presenter = ScriptedPresenter::install();
+        box = RecordingMessageBox::install();
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(ModError::traceAbsent()) << ModError::traceEntries().join(u" | "_qs).toStdString();
+        ErrorPresenter::install(nullptr);
+    }
+
+    void answer(QList<int> answers) { presenter->answers = std::move(answers); }
+
+    std::shared_ptr<ScriptedPresenter> presenter;
+    std::shared_ptr<RecordingMessageBox> box;
+};
