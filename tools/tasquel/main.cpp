@@ -1,1 +1,9 @@
-int main() { return 0; }
+#include "Tool.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    return Tool::run(application.arguments().mid(1));
+}

@@ -1,0 +1,55 @@
+#include "CommandRun.h"
+
+#include <QJsonDocument>
+#include <QProcess>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+CommandRun CommandRun::tasquel(const QStringList& arguments, const QByteArray& input)
+{
+    QProcess process;
+    process.start(QStringLiteral(TASQUEL_BINARY), arguments);
+    CommandRun run;
+    if (!process.waitForStarted(-1)) {
+        ADD_FAILURE() << "tasquel did not start: " << process.errorString().toStdString();
+        return run;
+    }
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(-1);
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+QJsonObject CommandRun::json() const
+{
+    EXPECT_TRUE(out.endsWith(u'\n') && out.count(u'\n') == 1) << "not one line: " << out.toStdString();
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(out.toUtf8(), &error);
+    EXPECT_TRUE(document.isObject()) << error.errorString().toStdString() << " in: " << out.toStdString();
+    return document.object();
+}
+
+QStringList CommandRun::answers() const
+{
+    QStringList found;
+    static const QRegularExpression answerLine(QStringLiteral("^Answer: (\\w+)$"),
+                                               QRegularExpression::MultilineOption);
+    for (auto it = answerLine.globalMatch(err); it.hasNext();)
+        found.append(it.next().captured(1));
+    return found;
+}
+
+std::string compact(const QJsonObject& object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
+}
+
+std::string compact(const char* json)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(json);
+    EXPECT_TRUE(document.isObject()) << "expected JSON does not parse: " << json;
+    return compact(document.object());
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+#include <ostream>
+#include <string>
+
+// One run of the built tasquel command: its arguments and standard input
+// in, its exit status, standard output and standard error out.
+class CommandRun {
+public:
+    // Runs tasquel with `arguments`; `input` is all its standard input, which
+    // then ends, as in a script.
+    static CommandRun tasquel(const QStringList& arguments, const QByteArray& input = {});
+
+    int exitCode = -1;
+    QString out;
+    QString err;
+
+    // Standard output read as the one line of JSON a call prints; adds a test
+    // failure when it is anything else.
+    QJsonObject json() const;
+    // The answers given to failures, in order, from the "Answer: ..." lines.
+    QStringList answers() const;
+};
+
+// A JSON object as compact text, so that a failed comparison shows both.
+std::string compact(const QJsonObject& object);
+std::string compact(const char* json);
+
+// Lets a failed comparison show texts as text.
+inline void PrintTo(const QString& text, std::ostream* stream)
+{
+    *stream << '"' << text.toStdString() << '"';
+}

@@ -1,0 +1,130 @@
+#include "AnswerPolicy.h"
+
+#include "CommandError.h"
+
+#include "platform/messagebox/MessageBoxService.h"
+#include "platform/messagebox/TerminalMessageBox.h"
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int abortAnswer = MessageBoxService::Abort;
+constexpr int retryAnswer = MessageBoxService::Retry;
+constexpr int ignoreAnswer = MessageBoxService::Ignore;
+
+// One of abort, retry, ignore, in any case.
+int answerFromWord(const QString& word, const QString& option)
+{
+    for (int answer : {abortAnswer, retryAnswer, ignoreAnswer}) {
+        if (word.compare(AnswerPolicy::answerName(answer), Qt::CaseInsensitive) == 0)
+            return answer;
+    }
+    throw CommandError(QStringLiteral("%1: '%2' is not an answer; use abort, retry or ignore").arg(option, word));
+}
+
+} // namespace
+
+AnswerPolicy::AnswerPolicy(Mode mode, QList<int> answers, std::FILE* in, std::FILE* out)
+    : mode_(mode), answers_(std::move(answers)), in_(in), out_(out)
+{
+}
+
+AnswerPolicy AnswerPolicy::ask(std::FILE* in, std::FILE* out)
+{
+    return AnswerPolicy(Mode::Ask, {}, in, out);
+}
+
+AnswerPolicy AnswerPolicy::always(int answer, std::FILE* out)
+{
+    return AnswerPolicy(Mode::Always, {answer}, nullptr, out);
+}
+
+AnswerPolicy AnswerPolicy::inOrder(QList<int> answers, std::FILE* out)
+{
+    return AnswerPolicy(Mode::InOrder, std::move(answers), nullptr, out);
+}
+
+AnswerPolicy AnswerPolicy::fromOnError(const QString& text)
+{
+    if (text.compare(QLatin1String("ask"), Qt::CaseInsensitive) == 0)
+        return ask();
+    return always(answerFromWord(text, QStringLiteral("--on-error")));
+}
+
+AnswerPolicy AnswerPolicy::fromAnswers(const QString& text)
+{
+    QList<int> answers;
+    for (const QString& word : text.split(u','))
+        answers.append(answerFromWord(word.trimmed(), QStringLiteral("--answers")));
+    return inOrder(answers);
+}
+
+int AnswerPolicy::answer()
+{
+    ++reported_;
+    const int answer = decide();
+    writeAnswer(answerName(answer));
+    return answer;
+}
+
+void AnswerPolicy::acknowledge()
+{
+    ++reported_;
+    writeAnswer(QStringLiteral("OK"));
+}
+
+int AnswerPolicy::decide()
+{
+    switch (mode_) {
+    case Mode::Ask:
+        return askOnTerminal();
+    case Mode::Always:
+        return limitRetries(answers_.first());
+    case Mode::InOrder:
+        return answers_.isEmpty() ? abortAnswer : answers_.takeFirst();
+    }
+    return abortAnswer;
+}
+
+int AnswerPolicy::askOnTerminal()
+{
+    const int answer = TerminalMessageBox::askAbortRetryIgnore(in_, out_);
+    // Typed answers end the prompt's line themselves, through the terminal's
+    // echo; answers read from a pipe do not, nor does the end of the input.
+    if (!isatty(fileno(in_)) && !std::feof(in_))
+        std::fputc('\n', out_);
+    return answer;
+}
+
+int AnswerPolicy::limitRetries(int answer)
+{
+    if (answer != retryAnswer)
+        return answer;
+    if (fixedRetries_ == retryLimit) {
+        std::fprintf(out_, "(retried %d times; giving up)\n", retryLimit);
+        return abortAnswer;
+    }
+    ++fixedRetries_;
+    return answer;
+}
+
+void AnswerPolicy::writeAnswer(const QString& name)
+{
+    std::fprintf(out_, "Answer: %s\n", name.toUtf8().constData());
+    std::fflush(out_);
+}
+
+QString AnswerPolicy::answerName(int answer)
+{
+    switch (answer) {
+    case abortAnswer:
+        return QStringLiteral("Abort");
+    case retryAnswer:
+        return QStringLiteral("Retry");
+    case ignoreAnswer:
+        return QStringLiteral("Ignore");
+    default:
+        return QString::number(answer);
+    }
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <cstdio>
+
+// Answers, on the user's behalf, the questions a failure asks (Abort, Retry
+// or Ignore) and counts every failure the user was told about, so that the
+// exit status can say whether anything went wrong. Each answer is written to
+// `out`, after the question that the caller wrote there.
+class AnswerPolicy {
+public:
+    // A fixed Retry answers at most this many failures, then Abort: a failure
+    // that never goes away would otherwise keep a script running forever.
+    static constexpr int retryLimit = 10;
+
+    // Asks on the terminal: the question on `out`, the answer from `in`.
+    static AnswerPolicy ask(std::FILE* in = stdin, std::FILE* out = stderr);
+    // The same answer to every failure.
+    static AnswerPolicy always(int answer, std::FILE* out = stderr);
+    // The answers in order, then Abort.
+    static AnswerPolicy inOrder(QList<int> answers, std::FILE* out = stderr);
+
+    // From the text of --on-error (ask, abort, retry, ignore) and of
+    // --answers (a comma-separated list of abort, retry and ignore).
+    static AnswerPolicy fromOnError(const QString& text);
+    static AnswerPolicy fromAnswers(const QString& text);
+
+    // The answer (a MessageBoxService / ModError code: 3, 4 or 5) to one
+    // more failure.
+    int answer();
+    // A failure shown with an OK button only: nothing to decide, but the user
+    // was told that something failed.
+    void acknowledge();
+
+    int failuresReported() const { return reported_; }
+
+    static QString answerName(int answer);
+
+private:
+    enum class Mode { Ask, Always, InOrder };
+
+    AnswerPolicy(Mode mode, QList<int> answers, std::FILE* in, std::FILE* out);
+
+    int decide();
+    int askOnTerminal();
+    int limitRetries(int answer);
+    void writeAnswer(const QString& name);
+
+    Mode mode_;
+    QList<int> answers_;
+    std::FILE* in_;
+    std::FILE* out_;
+    int reported_ = 0;
+    int fixedRetries_ = 0;
+};

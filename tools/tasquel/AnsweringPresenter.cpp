@@ -1,0 +1,28 @@
+#include "AnsweringPresenter.h"
+
+#include "errortrace/ErrorReport.h"
+#include "platform/messagebox/MessageBoxService.h"
+
+#include <QStringList>
+
+AnsweringPresenter::AnsweringPresenter(std::shared_ptr<AnswerPolicy> policy, std::FILE* out)
+    : policy_(std::move(policy)), out_(out)
+{
+}
+
+int AnsweringPresenter::present(const ErrorReport& report)
+{
+    write(report);
+    return policy_->answer();
+}
+
+void AnsweringPresenter::write(const ErrorReport& report)
+{
+    QStringList lines{MessageBoxService::defaultCaption() + u':'};
+    lines += report.text().split(QStringLiteral("\r\n"));
+    lines += QStringLiteral("Trace:");
+    for (qsizetype i = 0; i < report.trace().size(); ++i)
+        lines += QStringLiteral("%1  %2").arg(i + 1, 3).arg(report.trace().at(i));
+    std::fprintf(out_, "%s\n", lines.join(u'\n').toUtf8().constData());
+    std::fflush(out_);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "AnswerPolicy.h"
+
+#include "errortrace/ErrorPresenter.h"
+
+#include <cstdio>
+#include <memory>
+
+// The error dialog of a command-line run: writes what the dialog would show
+// (the report's lines and the trace) to `out` and lets the policy answer, so
+// that a failure is never silent and never waits for a window.
+class AnsweringPresenter : public ErrorPresenter {
+public:
+    explicit AnsweringPresenter(std::shared_ptr<AnswerPolicy> policy, std::FILE* out = stderr);
+
+    int present(const ErrorReport& report) override;
+
+private:
+    void write(const ErrorReport& report);
+
+    std::shared_ptr<AnswerPolicy> policy_;
+    std::FILE* out_;
+};

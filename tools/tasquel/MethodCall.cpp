@@ -1,0 +1,42 @@
+#include "MethodCall.h"
+
+#include "ArgumentConverter.h"
+#include "CommandError.h"
+#include "OpenedConnections.h"
+
+MethodCall::MethodCall(const MethodSignature& signature, const QStringList& arguments) : signature_(signature)
+{
+    if (signature.returnType().isValid())
+        result_.emplace(storageFor(signature.returnType(), signature.method().typeName()));
+    qsizetype nextArgument = 0;
+    for (const MethodSignature::Parameter& parameter : signature.parameters()) {
+        MetaValue& value = arguments_.emplace_back(storageFor(parameter.type, parameter.typeName));
+        if (parameter.source == MethodSignature::Source::Text && nextArgument < arguments.size())
+            ArgumentConverter::assign(value, arguments.at(nextArgument++), parameter.name);
+    }
+}
+
+MetaValue MethodCall::storageFor(QMetaType type, const QByteArray& typeName)
+{
+    MetaValue value(type);
+    if (!value.data())
+        throw CommandError(QStringLiteral("cannot pass a value of type %1").arg(QLatin1String(typeName)));
+    return value;
+}
+
+void MethodCall::setConnections(const OpenedConnections& connections)
+{
+    int position = 0;
+    for (std::size_t i = 0; i < arguments_.size(); ++i) {
+        if (signature_.parameters().at(qsizetype(i)).source == MethodSignature::Source::Connection)
+            arguments_[i].as<Connection>() = connections.forParameter(position++);
+    }
+}
+
+void MethodCall::invoke(QObject& target)
+{
+    std::vector<void*> argv{result_ ? result_->data() : nullptr};
+    for (MetaValue& argument : arguments_)
+        argv.push_back(argument.data());
+    target.qt_metacall(QMetaObject::InvokeMetaMethod, signature_.method().methodIndex(), argv.data());
+}
