@@ -76,7 +76,10 @@ QString nkMySQL::GetToken(QString& sTexto, QString& sCar, bool& bDejarBlancos)
                 sTexto.replace(QStringLiteral("  "), QStringLiteral(" "));
         });
         qint32 position = 0;
-        p.step(0, [&] { position = position32(sTexto.indexOf(sCar) + 1); });
+        p.step(0, [&] {
+            // An empty text holds nothing, not even an empty separator.
+            position = sTexto.isEmpty() ? 0 : position32(sTexto.indexOf(sCar) + 1);
+        });
         if (p.test(0, [&] { return position == 0; })) {
             p.step(0, [&] { result = sTexto; });
             p.step(0, [&] { sTexto.clear(); });

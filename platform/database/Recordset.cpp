@@ -8,6 +8,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlField>
 #include <QSqlRecord>
 
 namespace {
@@ -30,6 +31,11 @@ Failure itemNotFound(const QString& item)
     return Failure(3265, QStringLiteral("Item cannot be found in the collection corresponding to the requested "
                                         "name or ordinal: ")
                              + item);
+}
+
+QMetaType nullType(QMetaType columnType)
+{
+    return columnType.isValid() ? columnType : QMetaType::fromType<std::nullptr_t>();
 }
 
 Failure noCurrentRow()
@@ -99,8 +105,11 @@ int Recordset::run(const Connection& connection, const QString& commandText)
         while (query.next()) {
             QVariantList row;
             row.reserve(record.count());
-            for (int i = 0; i < record.count(); ++i)
-                row.append(query.value(i));
+            for (int i = 0; i < record.count(); ++i) {
+                // The driver gives an untyped value for some NULLs; a typed
+                // null keeps NULL apart from an empty value.
+                row.append(query.isNull(i) ? QVariant(nullType(record.field(i).metaType())) : query.value(i));
+            }
             d->rows.append(row);
         }
         if (query.lastError().isValid())

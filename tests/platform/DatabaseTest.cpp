@@ -97,6 +97,18 @@ TEST_F(RecordsetTest, FieldsByNameWithoutRegardToCaseAndByPosition)
     EXPECT_EQ(failureOf([&] { rs.Fields(4); }).number(), 3265);
 }
 
+TEST_F(RecordsetTest, NullColumnsGiveNullValues)
+{
+    rs.MoveNext();
+    ASSERT_EQ(currentId(), 2);
+    for (const QString& column : {u"Ciudad"_qs, u"Edad"_qs}) {
+        SCOPED_TRACE(column.toStdString());
+        const QVariant value = rs.Fields(column).Value();
+        EXPECT_TRUE(value.isNull());
+        EXPECT_TRUE(value.isValid()) << "a NULL column must be a typed null, not an empty value";
+    }
+}
+
 TEST_F(RecordsetTest, MovesToTheEndRowByRow)
 {
     QList<int> ids;

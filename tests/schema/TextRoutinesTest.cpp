@@ -103,6 +103,15 @@ TEST_F(TextRoutines, GetTokenWithAnEmptySeparatorFailsThroughTheProtocolInsideIt
               (QStringList{u"Prueba:Externo()"_qs, u"nkMySQL:GetToken(abc)"_qs}));
 }
 
+TEST_F(TextRoutines, GetTokenOfAnEmptyTextWithAnEmptySeparatorIsEmptyWithoutAFailure)
+{
+    // An empty text holds no separator at all, not even an empty one.
+    QString text = u""_qs;
+    EXPECT_EQ(nk.GetToken(text, byRef(QString()), byRef(false)), QString());
+    EXPECT_EQ(text, QString());
+    EXPECT_TRUE(presenter->reports.isEmpty());
+}
+
 TEST_F(TextRoutines, GetTokenAndTextoCanBeCalledByName)
 {
     QString text = u"a;b"_qs;
@@ -200,6 +209,20 @@ TEST_F(TextRoutines, TextoOfAFieldWritesItsValue)
     EXPECT_EQ(nk.Texto(name), u"\"O'Brien\""_qs);
     QVariant number = QVariant::fromValue(rs.Fields(u"numero"_qs));
     EXPECT_EQ(nk.Texto(number), u"'42'"_qs);
+}
+
+TEST_F(TextRoutines, TextoOfANullFieldEmptiesTheCallersVariable)
+{
+    REQUIRE_TEST_SERVER();
+    Connection cnn = TestServer::open();
+    Recordset rs = cnn.Execute(u"SELECT CAST(NULL AS CHAR(10)) AS texto, CAST(NULL AS SIGNED) AS numero"_qs);
+    for (const QString& column : {u"texto"_qs, u"numero"_qs}) {
+        SCOPED_TRACE(column.toStdString());
+        QVariant value = QVariant::fromValue(rs.Fields(column));
+        EXPECT_EQ(nk.Texto(value), u"''"_qs);
+        EXPECT_EQ(value.typeId(), QMetaType::QString);
+        EXPECT_EQ(value.toString(), QString());
+    }
 }
 
 // ----------------------------------------------------------------- GetODBC
