@@ -1,6 +1,7 @@
 #include "platform/database/Connection.h"
 
 #include "platform/database/Recordset.h"
+#include "platform/database/SqlErrorFailure.h"
 #include "platform/failure/Failure.h"
 
 #include <QAtomicInteger>
@@ -94,11 +95,8 @@ void Connection::Open(const QString& connectionString, const QString& userId, co
     if (!db.isValid())
         throw Failure(3706, QStringLiteral("Provider cannot be found. Qt's ODBC driver (QODBC) is not installed."));
     db.setDatabaseName(driverString(connectionString, userId, password));
-    if (!db.open()) {
-        const QSqlError error = db.lastError();
-        throw Failure(error.nativeErrorCode().toInt(), error.databaseText().isEmpty() ? error.text()
-                                                                                    : error.databaseText());
-    }
+    if (!db.open())
+        throw sqlErrorFailure(db.lastError());
     d->connectionString = connectionString;
     d->open = true;
 }

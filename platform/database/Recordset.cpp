@@ -3,6 +3,7 @@
 #include "platform/database/Connection.h"
 #include "platform/database/FindCriteria.h"
 #include "platform/database/RecordsetData.h"
+#include "platform/database/SqlErrorFailure.h"
 #include "platform/database/StatementObserver.h"
 #include "platform/failure/Failure.h"
 
@@ -16,14 +17,6 @@ namespace {
 Failure closedFailure()
 {
     return Failure(3704, QStringLiteral("Operation is not allowed when the object is closed."));
-}
-
-Failure queryFailure(const QSqlError& error)
-{
-    bool numeric = false;
-    const int number = error.nativeErrorCode().toInt(&numeric);
-    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-    return Failure(numeric ? number : -1, text);
 }
 
 Failure itemNotFound(const QString& item)
@@ -96,7 +89,7 @@ int Recordset::run(const Connection& connection, const QString& commandText)
     QSqlQuery query(database);
     query.setForwardOnly(true);
     if (!query.exec(commandText))
-        throw queryFailure(query.lastError());
+        throw sqlErrorFailure(query.lastError());
     const int affected = query.isSelect() ? -1 : query.numRowsAffected();
     if (query.isSelect()) {
         const QSqlRecord record = query.record();
@@ -113,7 +106,7 @@ int Recordset::run(const Connection& connection, const QString& commandText)
             d->rows.append(row);
         }
         if (query.lastError().isValid())
-            throw queryFailure(query.lastError());
+            throw sqlErrorFailure(query.lastError());
         d->open = true;
     }
     return affected;
