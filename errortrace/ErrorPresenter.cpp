@@ -1,6 +1,9 @@
 #include "errortrace/ErrorPresenter.h"
 
+#include "errortrace/ErrorDialogPresenter.h"
 #include "errortrace/MessageBoxPresenter.h"
+
+#include <QApplication>
 
 namespace {
 
@@ -18,6 +21,11 @@ ErrorPresenter& ErrorPresenter::current()
 {
     if (installed())
         return *installed();
+    // The dialog needs windows; a program without them gets the message box.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        static ErrorDialogPresenter dialog;
+        return dialog;
+    }
     static MessageBoxPresenter messageBox;
     return messageBox;
 }

@@ -14,7 +14,8 @@ public:
     virtual ~ErrorPresenter();
     virtual int present(const ErrorReport& report) = 0;
 
-    // The presenter installed last, or else the message box presenter.
+    // The presenter installed last; else the error dialog where windows can
+    // be shown, and the message box elsewhere.
     static ErrorPresenter& current();
     static void install(std::shared_ptr<ErrorPresenter> presenter);
 };

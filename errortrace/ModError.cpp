@@ -2,6 +2,7 @@
 
 #include "errortrace/ErrorPresenter.h"
 #include "errortrace/ErrorReport.h"
+#include "platform/dynamic/DynamicObject.h"
 #include "platform/failure/Failure.h"
 #include "platform/messagebox/MessageBoxService.h"
 #include "platform/odbc/ConnectionString.h"
@@ -32,6 +33,13 @@ ThreadState& state()
 
 std::optional<QString> objectText(const QVariant& value)
 {
+    // An object with a default value (a grid: its current cell) writes that.
+    if (value.metaType().flags() & QMetaType::PointerToQObject) {
+        const std::optional<QVariant> fallback = DynamicObject::defaultValue(value.value<QObject*>());
+        if (!fallback)
+            return std::nullopt;
+        return ModError::textForm(*fallback);
+    }
     QString text;
     if (QMetaType::canConvert(value.metaType(), QMetaType::fromType<QString>())
         && QMetaType::convert(value.metaType(), value.constData(), QMetaType::fromType<QString>(), &text))

@@ -4,6 +4,7 @@
 #include "platform/database/Recordset.h"
 #include "platform/export/TasquelExport.h"
 
+#include <QObject>
 #include <QString>
 #include <QVariant>
 
@@ -35,6 +36,7 @@ public:
     virtual QVariant ADOExisteCampo(Connection& cnnTMP, QString& sTabla, QString& sCampo) = 0;
     virtual QString SinEspacios(QString& sDato) = 0;
     virtual QString GetIndice(Connection& cnnTMP, QString& sTabla, QString& sIndice) = 0;
+    virtual void GRDRemover(QObject*& grd, int& i) = 0;
     virtual bool ActualizarEstructura(QString& sODBC, QString& sFile) = 0;
     virtual QString NKFile2String(QString& sFile) = 0;
 };

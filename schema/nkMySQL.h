@@ -44,6 +44,7 @@ public:
     Q_INVOKABLE QVariant ADOExisteCampo(Connection& cnnTMP, QString& sTabla, QString& sCampo) override;
     Q_INVOKABLE QString SinEspacios(QString& sDato) override;
     Q_INVOKABLE QString GetIndice(Connection& cnnTMP, QString& sTabla, QString& sIndice) override;
+    Q_INVOKABLE void GRDRemover(QObject*& grd, int& i) override;
     Q_INVOKABLE bool ActualizarEstructura(QString& sODBC, QString& sFile) override;
     Q_INVOKABLE QString NKFile2String(QString& sFile) override;
 

@@ -1,0 +1,149 @@
+#include "errortrace/FormGeometry.h"
+
+#include "errortrace/Procedure.h"
+#include "platform/failure/Failure.h"
+#include "platform/library/LibraryLocation.h"
+#include "platform/screen/Twips.h"
+#include "platform/settings/SettingsStore.h"
+
+#include <QLocale>
+#include <QWidget>
+
+namespace {
+
+enum WindowsState : short { Normal = 0, Minimised = 1, Maximised = 2 };
+
+QWidget& window(QWidget* frm)
+{
+    if (!frm)
+        throw Failure::objectNotSet();
+    return *frm;
+}
+
+short stateOf(const QWidget& frm)
+{
+    if (frm.windowState() & Qt::WindowMinimized)
+        return Minimised;
+    if (frm.windowState() & Qt::WindowMaximized)
+        return Maximised;
+    return Normal;
+}
+
+void setState(QWidget& frm, short state)
+{
+    Qt::WindowStates states = frm.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+    if (state == Minimised)
+        states |= Qt::WindowMinimized;
+    else if (state == Maximised)
+        states |= Qt::WindowMaximized;
+    frm.setWindowState(states);
+}
+
+QString numberText(float value)
+{
+    return QLocale().toString(double(value), 'g', 7);
+}
+
+// The window's own section of the store; the window is looked up at each
+// use, so a missing window fails inside the step that uses it.
+class Store {
+public:
+    explicit Store(QWidget*& frm) : frm_(frm) {}
+
+    void save(const char* key, const QString& value) const
+    {
+        SettingsStore::SaveSetting(FormGeometry::applicationName(), section(), QLatin1String(key), value);
+    }
+    float number(const char* key, float current) const
+    {
+        bool ok = false;
+        const float value = QLocale().toFloat(text(key, numberText(current)), &ok);
+        if (!ok)
+            throw Failure(13, QStringLiteral("Type mismatch: %1 of %2").arg(QLatin1String(key), section()));
+        return value;
+    }
+    short state(const char* key) const
+    {
+        bool ok = false;
+        const short value = QLocale().toShort(text(key, QStringLiteral("0")), &ok);
+        if (!ok)
+            throw Failure(13, QStringLiteral("Type mismatch: %1 of %2").arg(QLatin1String(key), section()));
+        return value;
+    }
+
+private:
+    QString text(const char* key, const QString& fallback) const
+    {
+        return SettingsStore::GetSetting(FormGeometry::applicationName(), section(), QLatin1String(key), fallback);
+    }
+    QString section() const { return window(frm_).objectName(); }
+
+    QWidget*& frm_;
+};
+
+// Sizes are the window's outer size, frame included.
+QSize frameExtra(const QWidget& frm)
+{
+    return frm.frameGeometry().size() - frm.size();
+}
+
+} // namespace
+
+QString FormGeometry::applicationName()
+{
+    return LibraryLocation::folder();
+}
+
+void FormGeometry::NKGuardarParametrosForma(QWidget*& frm)
+{
+    Procedure p(QStringLiteral("modError"), QStringLiteral("NKGuardarParametrosForma"),
+                {QVariant::fromValue<QObject*>(frm)});
+    p.run([&] {
+        p.step(0, [&] {
+            if (stateOf(window(frm)) == Maximised)
+                setState(*frm, Normal);
+        });
+        p.step(0, [&] {
+            if (stateOf(window(frm)) == Minimised)
+                setState(*frm, Normal);
+        });
+        const Store store(frm);
+        p.step(0, [&] { store.save("Top", numberText(Twips::fromPixels(frm->frameGeometry().top()))); });
+        p.step(0, [&] { store.save("Left", numberText(Twips::fromPixels(frm->frameGeometry().left()))); });
+        p.step(0, [&] { store.save("WindowsState", QString::number(stateOf(*frm))); });
+        p.step(0, [&] { store.save("Height", numberText(Twips::fromPixels(frm->frameGeometry().height()))); });
+        p.step(0, [&] { store.save("Width", numberText(Twips::fromPixels(frm->frameGeometry().width()))); });
+    });
+}
+
+void FormGeometry::NKObtenerParametrosForma(QWidget*& frm, bool& bTamano)
+{
+    Procedure p(QStringLiteral("modError"), QStringLiteral("NKObtenerParametrosForma"),
+                {frm ? QVariant(frm->objectName()) : QVariant::fromValue<QObject*>(nullptr), bTamano});
+    p.run([&] {
+        const Store store(frm);
+        p.step(0, [&] {
+            const QPoint at = frm->frameGeometry().topLeft();
+            frm->move(at.x(), Twips::toPixels(store.number("Top", Twips::fromPixels(at.y()))));
+        });
+        p.step(0, [&] {
+            const QPoint at = frm->frameGeometry().topLeft();
+            frm->move(Twips::toPixels(store.number("Left", Twips::fromPixels(at.x()))), at.y());
+        });
+        short state = Normal;
+        p.step(0, [&] { state = store.state("WindowsState"); });
+        p.step(0, [&] { setState(*frm, state); });
+        if (p.test(0, [&] { return !bTamano; }))
+            return;
+        if (p.test(0, [&] { return stateOf(*frm) == Maximised; }))
+            return;
+        p.step(0, [&] {
+            const int outer = Twips::toPixels(store.number("Height", Twips::fromPixels(frm->frameGeometry().height())));
+            frm->resize(frm->width(), outer - frameExtra(*frm).height());
+        });
+        p.step(0, [&] {
+            const int outer = Twips::toPixels(store.number("Width", Twips::fromPixels(frm->frameGeometry().width())));
+            frm->resize(outer - frameExtra(*frm).width(), frm->height());
+        });
+    });
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/export/TasquelExport.h"
+
+#include <QString>
+
+class QWidget;
+
+// Keeps a window's place, size and state per user, under the folder of the
+// library as the application name and the window's name as the section.
+// Positions and sizes are stored in twips, as texts of single-precision
+// numbers in the user's locale.
+class TASQUEL_EXPORT FormGeometry {
+public:
+    // Stores the geometry of the normal window: a maximised or minimised
+    // window is set back to normal first.
+    static void NKGuardarParametrosForma(QWidget*& frm);
+    // Restores place and state, and the size too when bTamano is true (and
+    // the window is not maximised). Missing keys keep the current values.
+    static void NKObtenerParametrosForma(QWidget*& frm, bool& bTamano);
+
+    static QString applicationName();
+};

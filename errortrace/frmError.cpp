@@ -1,0 +1,182 @@
+#include "errortrace/frmError.h"
+
+#include "errortrace/FormGeometry.h"
+#include "errortrace/ModError.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/screen/Twips.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+
+namespace {
+
+QFont designFont(const char* family, QFont::StyleHint hint, bool bold)
+{
+    QFont font{QString::fromLatin1(family)};
+    font.setPointSizeF(8.25);
+    font.setStyleHint(hint);
+    font.setBold(bold);
+    return font;
+}
+
+float twipsOf(int pixels)
+{
+    return Twips::fromPixels(pixels);
+}
+
+} // namespace
+
+frmError::frmError(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmError"));
+    setWindowTitle(QStringLiteral("Errores..."));
+    setSizeGripEnabled(true);
+
+    txtDes = new QTextEdit(this);
+    txtDes->setObjectName(QStringLiteral("txtDes"));
+    txtDes->setReadOnly(true);
+    txtDes->setLineWrapMode(QTextEdit::WidgetWidth);
+    txtDes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtDes->setFont(designFont("MS Sans Serif", QFont::SansSerif, true));
+
+    grd = new FlexGrid(this);
+    grd->setObjectName(QStringLiteral("grd"));
+    grd->setFont(designFont("Courier New", QFont::TypeWriter, false));
+
+    fraBotones = new QFrame(this);
+    fraBotones->setObjectName(QStringLiteral("fraBotones"));
+
+    const char* captions[] = {"&Anular", "&Reintentar", "&Omitir"};
+    const float lefts[] = {3600, 4560, 5520};
+    for (int index = 0; index < 3; ++index) {
+        QPushButton* button = new QPushButton(QLatin1String(captions[index]), fraBotones);
+        button->setObjectName(QStringLiteral("cmdRes_%1").arg(index));
+        // Enter and Esc give no answer by themselves.
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, index] { cmdRes_Click(index); });
+        cmdRes[index] = button;
+        placeInTwips(button, lefts[index], 0, 975, 615);
+    }
+
+    placeInTwips(txtDes, 0, 0, 6495, 1815);
+    placeInTwips(grd, 0, 1800, 6495, 2295);
+    placeInTwips(fraBotones, 0, 4080, 6495, 615);
+    setTabOrder();
+
+    resize(Twips::toPixels(7920), Twips::toPixels(4710));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+frmError::~frmError() = default;
+
+void frmError::setTabOrder()
+{
+    QWidget::setTabOrder(txtDes, grd);
+    QWidget::setTabOrder(grd, cmdRes[2]);
+    QWidget::setTabOrder(cmdRes[2], cmdRes[1]);
+    QWidget::setTabOrder(cmdRes[1], cmdRes[0]);
+}
+
+void frmError::placeInTwips(QWidget* control, float left, float top, float width, float height)
+{
+    control->setGeometry(Twips::toPixels(left), Twips::toPixels(top), Twips::toPixels(width),
+                         Twips::toPixels(height));
+}
+
+int frmError::Respuesta() const
+{
+    return ModError::lRespuesta();
+}
+
+void frmError::load()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    QWidget* self = this;
+    bool withSize = true;
+    FormGeometry::NKObtenerParametrosForma(self, withSize);
+    ModError::setRespuesta(ModError::Abort);
+}
+
+void frmError::unload()
+{
+    if (!loaded_ || unloaded_)
+        return;
+    unloaded_ = true;
+    QWidget* self = this;
+    FormGeometry::NKGuardarParametrosForma(self);
+    hide();
+}
+
+void frmError::cmdRes_Click(int index)
+{
+    static const int answers[] = {ModError::Abort, ModError::Retry, ModError::Ignore};
+    if (index < 0 || index > 2)
+        return;
+    ModError::setRespuesta(answers[index]);
+    hide();
+}
+
+void frmError::closeEvent(QCloseEvent* event)
+{
+    unload();
+    event->accept();
+    QDialog::closeEvent(event);
+}
+
+void frmError::keyPressEvent(QKeyEvent* event)
+{
+    // Esc would otherwise close the dialog as a cancel button does.
+    if (event->key() == Qt::Key_Escape) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmError::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        layOut();
+}
+
+void frmError::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    layOut();
+}
+
+// The text box and the grid follow the window's width, the grid takes all
+// extra height, and the buttons keep to the bottom right.
+void frmError::layOut()
+{
+    if (isMinimized() || layingOut_)
+        return;
+    const QSize extra = frameGeometry().size() - size();
+    float width = twipsOf(frameGeometry().width());
+    float height = twipsOf(frameGeometry().height());
+    if (width < MinimumWidth || height < MinimumHeight) {
+        width = qMax(width, MinimumWidth);
+        height = qMax(height, MinimumHeight);
+        resize(Twips::toPixels(width) - extra.width(), Twips::toPixels(height) - extra.height());
+        return; // the new size lays the window out again
+    }
+    layingOut_ = true;
+    const float grdTop = twipsOf(grd->y());
+    txtDes->resize(Twips::toPixels(width - 150), txtDes->height());
+    grd->resize(Twips::toPixels(width - 150), grd->height());
+    const float grdHeight = height - grdTop - twipsOf(cmdRes[0]->height()) - 600;
+    grd->resize(grd->width(), Twips::toPixels(grdHeight));
+    fraBotones->move(fraBotones->x(), Twips::toPixels(grdHeight + grdTop + 50));
+    fraBotones->move(Twips::toPixels(width - twipsOf(fraBotones->width()) - 150), fraBotones->y());
+    layingOut_ = false;
+}
