@@ -1,0 +1,33 @@
+#include "BenchDatabase.h"
+
+#include "platform/database/Connection.h"
+#include "platform/database/Recordset.h"
+#include "platform/odbc/ConnectionString.h"
+
+BenchDatabase::BenchDatabase(const QString& serverConnectionString, const QString& name)
+    : serverConnectionString_(serverConnectionString),
+      name_(name),
+      connectionString_(withDatabase(serverConnectionString, name))
+{
+}
+
+void BenchDatabase::recreate() const
+{
+    Connection connection = Connection::create();
+    connection.Open(serverConnectionString_);
+    connection.Execute(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(name_));
+    connection.Execute(QStringLiteral("CREATE DATABASE `%1`").arg(name_));
+    connection.Close();
+}
+
+QString BenchDatabase::withDatabase(const QString& connectionString, const QString& database)
+{
+    QString result;
+    bool replaced = false;
+    for (const ConnectionString::Pair& pair : ConnectionString::parse(connectionString)) {
+        const bool isDatabase = pair.key.trimmed().compare(QLatin1String("DATABASE"), Qt::CaseInsensitive) == 0;
+        result += pair.key + u'=' + (isDatabase ? database : pair.value) + u';';
+        replaced = replaced || isDatabase;
+    }
+    return replaced ? result : result + QStringLiteral("DATABASE=") + database + u';';
+}

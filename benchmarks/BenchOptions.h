@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QCoreApplication;
+
+// The command line of tasquel-bench.
+class BenchOptions {
+public:
+    // Exits with usage on --help or on a value it cannot read.
+    static BenchOptions parse(const QCoreApplication& application);
+
+    QList<int> tableCounts;
+    QList<double> comparedCutSizesMb;
+    double cutSizeMb = 0;
+    int cutRepeats = 0;
+    quint32 seed = 0;
+    QString connectionString;
+    QString socket;
+    QString client;
+    QString database;
+    QString folder;
+    bool skipUpdate = false;
+    bool skipCut = false;
+};

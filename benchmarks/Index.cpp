@@ -1,0 +1,8 @@
+#include "Index.h"
+
+QString Index::definition() const
+{
+    static const QString prefixes[] = {QStringLiteral("KEY "), QStringLiteral("UNIQUE KEY "),
+                                       QStringLiteral("FULLTEXT KEY ")};
+    return prefixes[int(kind)] + name + QStringLiteral(" (") + columns.join(QStringLiteral(", ")) + u')';
+}

@@ -1,0 +1,13 @@
+#include "PrintingMessageBox.h"
+
+#include "FailureLog.h"
+
+#include <cstdio>
+
+int PrintingMessageBox::show(const QString& text, int style, const QString& caption)
+{
+    const QString title = caption.isEmpty() ? defaultCaption() : caption;
+    std::fprintf(stderr, "message box [%s]: %s\n", qUtf8Printable(title), qUtf8Printable(text));
+    log_->add(QStringLiteral("message box: ") + text);
+    return buttons(style) == OkOnly ? Ok : Abort;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/database/StatementObserver.h"
+
+#include <QStringList>
+
+// Keeps the text of every statement on its way to the server, in order, and
+// lets each one through.
+class StatementRecorder : public StatementObserver {
+public:
+    bool beforeSend(const QString& connectionString, const QString& statement) override;
+
+    const QStringList& statements() const { return statements_; }
+
+    // How many of `statements` alter a table's structure.
+    static int alterTableCount(const QStringList& statements);
+
+private:
+    QStringList statements_;
+};

@@ -1,0 +1,70 @@
+#include "BenchDatabase.h"
+#include "BenchOptions.h"
+#include "ClientReplay.h"
+#include "CutBenchmark.h"
+#include "FailureLog.h"
+#include "PrintingMessageBox.h"
+#include "RecordingPresenter.h"
+#include "ReportPrinter.h"
+#include "UpdateBenchmark.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+void runUpdates(const BenchOptions& options, const std::shared_ptr<FailureLog>& failures, const QDir& folder)
+{
+    const BenchDatabase database(options.connectionString, options.database);
+    const ClientReplay client(options.client, options.socket, options.connectionString);
+    UpdateBenchmark benchmark(database, client, failures, folder, options.seed);
+    QList<UpdateFigures> runs;
+    for (const int tables : options.tableCounts)
+        runs += benchmark.measure(tables);
+    ReportPrinter::printUpdates(runs);
+}
+
+void runCuts(const BenchOptions& options)
+{
+    CutBenchmark benchmark(options.seed, options.cutRepeats);
+    ReportPrinter::printCuts(benchmark.measure(options.comparedCutSizesMb, options.cutSizeMb));
+}
+
+void run(const BenchOptions& options, const std::shared_ptr<FailureLog>& failures)
+{
+    QTemporaryDir temporary(QDir::temp().filePath(QStringLiteral("tasquel-bench-XXXXXX")));
+    const QDir folder(options.folder.isEmpty() ? temporary.path() : options.folder);
+    if (!folder.exists() && !QDir().mkpath(folder.path()))
+        throw std::runtime_error("cannot create " + folder.path().toStdString());
+    ReportPrinter::printMachineLoad("before");
+    if (!options.skipUpdate)
+        runUpdates(options, failures, folder);
+    if (!options.skipCut)
+        runCuts(options);
+    ReportPrinter::printMachineLoad("after");
+    if (!options.folder.isEmpty())
+        std::printf("\nScripts and sent statements kept in %s\n", qUtf8Printable(folder.path()));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tasquel-bench"));
+    const BenchOptions options = BenchOptions::parse(application);
+    // Neither the error dialog nor the message box may wait for a user.
+    auto failures = std::make_shared<FailureLog>();
+    ErrorPresenter::install(std::make_shared<RecordingPresenter>(failures));
+    MessageBoxService::install(std::make_shared<PrintingMessageBox>(failures));
+    try {
+        run(options, failures);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tasquel-bench: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
