@@ -39,9 +39,17 @@ void setState(QWidget& frm, short state)
     frm.setWindowState(states);
 }
 
+// The user's decimal separator, and no grouping of thousands.
+QLocale numberLocale()
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
 QString numberText(float value)
 {
-    return QLocale().toString(double(value), 'g', 7);
+    return numberLocale().toString(double(value), 'g', 7);
 }
 
 // The window's own section of the store; the window is looked up at each
@@ -57,7 +65,7 @@ public:
     float number(const char* key, float current) const
     {
         bool ok = false;
-        const float value = QLocale().toFloat(text(key, numberText(current)), &ok);
+        const float value = numberLocale().toFloat(text(key, numberText(current)), &ok);
         if (!ok)
             throw Failure(13, QStringLiteral("Type mismatch: %1 of %2").arg(QLatin1String(key), section()));
         return value;
@@ -65,7 +73,7 @@ public:
     short state(const char* key) const
     {
         bool ok = false;
-        const short value = QLocale().toShort(text(key, QStringLiteral("0")), &ok);
+        const short value = numberLocale().toShort(text(key, QStringLiteral("0")), &ok);
         if (!ok)
             throw Failure(13, QStringLiteral("Type mismatch: %1 of %2").arg(QLatin1String(key), section()));
         return value;

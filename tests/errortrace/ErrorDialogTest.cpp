@@ -1,5 +1,6 @@
 #include "errortrace/ErrorPresenter.h"
 #include "errortrace/ErrorReport.h"
+#include "errortrace/MessageBoxPresenter.h"
 #include "errortrace/ModError.h"
 #include "errortrace/Procedure.h"
 #include "platform/failure/Failure.h"
@@ -38,10 +39,10 @@ protected:
     }
 };
 
-TEST_F(ErrorDialog, WithoutAPresenterTheMessageBoxAsksAbortRetryIgnore)
+TEST_F(ErrorDialog, TheMessageBoxPresenterAsksAbortRetryIgnore)
 {
     auto box = RecordingMessageBox::install({ModError::Ignore});
-    ErrorPresenter::install(nullptr);
+    ErrorPresenter::install(std::make_shared<MessageBoxPresenter>());
     EXPECT_EQ(ModError::MostrarError(53, u"File not found"_qs, u"c:\\x.txt"_qs, 10), int(ModError::Ignore));
     ASSERT_EQ(box->shown.size(), 1);
     EXPECT_EQ(box->shown.at(0).text, u"File not found"_qs);

@@ -1,0 +1,98 @@
+#include "errortrace/FormGeometry.h"
+#include "errortrace/ModError.h"
+#include "platform/screen/Twips.h"
+#include "platform/settings/SettingsStore.h"
+
+#include "tests/fixtures/ScriptedPresenter.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FormGeometryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        presenter = ScriptedPresenter::install();
+        window.setObjectName(u"frmPrueba"_qs);
+        SettingsStore::DeleteSection(FormGeometry::applicationName(), window.objectName());
+        window.setGeometry(100, 80, 400, 300);
+    }
+    void TearDown() override
+    {
+        ErrorPresenter::install(nullptr);
+        EXPECT_TRUE(ModError::traceAbsent());
+    }
+
+    QString stored(const char* key) const
+    {
+        return SettingsStore::GetSetting(FormGeometry::applicationName(), window.objectName(), QLatin1String(key));
+    }
+    void save()
+    {
+        QWidget* frm = &window;
+        FormGeometry::NKGuardarParametrosForma(frm);
+    }
+    void restore(bool withSize)
+    {
+        QWidget* frm = &window;
+        FormGeometry::NKObtenerParametrosForma(frm, withSize);
+    }
+
+    std::shared_ptr<ScriptedPresenter> presenter;
+    QWidget window;
+};
+
+TEST_F(FormGeometryTest, SavesTheNormalGeometryInTwips)
+{
+    window.show();
+    window.setWindowState(Qt::WindowMaximized);
+    QApplication::processEvents();
+    save();
+    EXPECT_EQ(stored("WindowsState"), u"0"_qs);
+    EXPECT_FALSE(window.isMaximized());
+    EXPECT_EQ(stored("Width").toFloat(), Twips::fromPixels(window.frameGeometry().width()));
+    EXPECT_EQ(stored("Top").toFloat(), Twips::fromPixels(window.frameGeometry().top()));
+    EXPECT_TRUE(presenter->reports.isEmpty());
+}
+
+TEST_F(FormGeometryTest, RestoresPlaceAndSizeOnlyWhenAsked)
+{
+    const QString app = FormGeometry::applicationName();
+    const QString section = window.objectName();
+    SettingsStore::SaveSetting(app, section, u"Left"_qs, QString::number(Twips::fromPixels(10)));
+    SettingsStore::SaveSetting(app, section, u"Top"_qs, QString::number(Twips::fromPixels(20)));
+    SettingsStore::SaveSetting(app, section, u"Width"_qs, QString::number(Twips::fromPixels(640)));
+    SettingsStore::SaveSetting(app, section, u"Height"_qs, QString::number(Twips::fromPixels(480)));
+
+    restore(false);
+    EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(10, 20));
+    EXPECT_EQ(window.size(), QSize(400, 300));
+
+    restore(true);
+    EXPECT_EQ(window.frameGeometry().size(), QSize(640, 480));
+}
+
+TEST_F(FormGeometryTest, WithoutStoredValuesTheWindowStaysAsItIs)
+{
+    const QRect before = window.frameGeometry();
+    restore(true);
+    EXPECT_EQ(window.frameGeometry(), before);
+    EXPECT_EQ(window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized), Qt::WindowNoState);
+}
+
+TEST_F(FormGeometryTest, AStoredTextThatIsNoNumberFailsThroughTheDialog)
+{
+    SettingsStore::SaveSetting(FormGeometry::applicationName(), window.objectName(), u"Top"_qs, u"arriba"_qs);
+    presenter->answers = {ModError::Ignore};
+    restore(true);
+    ASSERT_EQ(presenter->reports.size(), 1);
+    EXPECT_EQ(presenter->reports.first().number(), 13);
+    EXPECT_EQ(presenter->reports.first().trace(),
+              QStringList{u"modError:NKObtenerParametrosForma(frmPrueba,True)"_qs});
+    EXPECT_EQ(window.frameGeometry().top(), 80);
+}
+
+} // namespace
