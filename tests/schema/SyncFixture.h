@@ -1,0 +1,185 @@
+#pragma once
+
+#include "ProtocolFixture.h"
+
+#include "platform/database/Connection.h"
+#include "platform/database/Recordset.h"
+#include "platform/database/StatementObserver.h"
+#include "schema/ByRef.h"
+#include "schema/nkMySQL.h"
+#include "tests/fixtures/TestServer.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QMap>
+#include <QRegularExpression>
+#include <QStringList>
+#include <functional>
+#include <utility>
+
+// Keeps every statement on its way to a server, exactly as it is sent.
+class StatementRecorder : public StatementObserver {
+public:
+    bool beforeSend(const QString&, const QString& statement) override
+    {
+        statements.append(statement);
+        return true;
+    }
+    QStringList statements;
+};
+
+// Every test works in a database of its own, created for it and dropped
+// after it: the library's temporary table lives in the connection's default
+// database, and ctest may run the tests of this program side by side, also
+// in two runs at once (the process id keeps those apart).
+// The helpers that read structure back ask the server directly, so a fault
+// of the library's own readers cannot hide a fault of its writers.
+class SyncFixture : public ProtocolFixture {
+protected:
+    void SetUp() override
+    {
+        ProtocolFixture::SetUp();
+        REQUIRE_TEST_SERVER();
+        admin = TestServer::open();
+        database = newDatabase(QString());
+        odbc = TestServer::connectionString(database);
+        cnn = TestServer::open(database);
+        recorder = std::make_shared<StatementRecorder>();
+        StatementObserver::install(recorder);
+    }
+
+    void TearDown() override
+    {
+        StatementObserver::install(nullptr);
+        for (const QString& name : std::as_const(databases))
+            TestServer::execute(admin, u"DROP DATABASE IF EXISTS `"_qs + name + u'`');
+        ProtocolFixture::TearDown();
+    }
+
+    // A further empty database for this test, dropped with the others.
+    QString newDatabase(const QString& suffix)
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        const QString full = QString::fromUtf8(info->test_suite_name()) + u'.' + QString::fromUtf8(info->name());
+        const QString hash = QString::fromLatin1(
+            QCryptographicHash::hash(full.toUtf8(), QCryptographicHash::Md5).toHex().left(8));
+        QString readable = QString::fromUtf8(info->name()).toLower();
+        readable.replace(QRegularExpression(u"[^a-z0-9]+"_qs), u"_"_qs);
+        QString name = u"tq_sync_"_qs + readable.left(28) + u'_' + hash + u'_'
+                       + QString::number(QCoreApplication::applicationPid());
+        if (!suffix.isEmpty())
+            name += u'_' + suffix;
+        databases.append(name);
+        TestServer::execute(admin, u"DROP DATABASE IF EXISTS `"_qs + name + u'`');
+        TestServer::execute(admin, u"CREATE DATABASE `"_qs + name + u'`');
+        return name;
+    }
+
+    void exec(const QString& sql, const Connection& on = {}) { TestServer::execute(on.isNothing() ? cnn : on, sql); }
+
+    // The statements that reach a server while `action` runs.
+    QStringList record(const std::function<void()>& action)
+    {
+        recorder->statements.clear();
+        action();
+        return std::exchange(recorder->statements, {});
+    }
+
+    // The statements that change something: everything but the SHOW queries.
+    static QStringList changes(const QStringList& statements)
+    {
+        QStringList result;
+        for (const QString& statement : statements) {
+            if (!statement.trimmed().startsWith(u"SHOW "_qs, Qt::CaseInsensitive))
+                result.append(statement);
+        }
+        return result;
+    }
+
+    static QStringList startingWith(const QStringList& statements, const QString& head)
+    {
+        QStringList result;
+        for (const QString& statement : statements) {
+            if (statement.startsWith(head, Qt::CaseInsensitive))
+                result.append(statement);
+        }
+        return result;
+    }
+
+    static QString text(const Recordset& rs, const char* column)
+    {
+        const QVariant value = rs.Fields(QLatin1String(column)).Value();
+        return value.isNull() ? u"<null>"_qs : value.toString();
+    }
+
+    // Column name (lower case) -> "type | null | default | extra".
+    QMap<QString, QString> columns(const QString& table, const Connection& on = {})
+    {
+        QMap<QString, QString> result;
+        Recordset rs = Connection(on.isNothing() ? cnn : on).Execute(u"SHOW FIELDS FROM `"_qs + table + u'`');
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const QVariant defaultValue = rs.Fields(u"Default"_qs).Value();
+            result.insert(text(rs, "Field").toLower(),
+                          text(rs, "Type") + u" | "_qs + text(rs, "Null") + u" | "_qs
+                              + (defaultValue.isNull() ? u"<null>"_qs : u'[' + defaultValue.toString() + u']')
+                              + u" | "_qs + text(rs, "Extra"));
+        }
+        return result;
+    }
+
+    QStringList columnOrder(const QString& table, const Connection& on = {})
+    {
+        QStringList names;
+        Recordset rs = Connection(on.isNothing() ? cnn : on).Execute(u"SHOW FIELDS FROM `"_qs + table + u'`');
+        for (; !rs.Eof(); rs.MoveNext())
+            names.append(text(rs, "Field").toLower());
+        return names;
+    }
+
+    // Index name (lower case) -> "unique|non-unique type (column[prefix], ...)".
+    QMap<QString, QString> keys(const QString& table, const Connection& on = {})
+    {
+        QMap<QString, QString> result;
+        Recordset rs = Connection(on.isNothing() ? cnn : on).Execute(u"SHOW KEYS FROM `"_qs + table + u'`');
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const QString name = text(rs, "Key_name").toLower();
+            QString column = text(rs, "Column_name").toLower();
+            if (text(rs, "Sub_part") != u"<null>"_qs)
+                column += u'[' + text(rs, "Sub_part") + u']';
+            if (rs.Fields(u"Seq_in_index"_qs).Value().toInt() == 1) {
+                const QString kind = rs.Fields(u"Non_unique"_qs).Value().toInt() == 0 ? u"unique"_qs
+                                                                                        : u"non-unique"_qs;
+                result.insert(name, kind + u' ' + text(rs, "Index_type") + u" ("_qs + column);
+            } else {
+                result[name] += u", "_qs + column;
+            }
+        }
+        for (QString& definition : result)
+            definition += u')';
+        return result;
+    }
+
+    QStringList tables(const Connection& on = {})
+    {
+        QStringList names;
+        Recordset rs = Connection(on.isNothing() ? cnn : on).Execute(u"SHOW TABLES"_qs);
+        for (; !rs.Eof(); rs.MoveNext())
+            names.append(rs.Fields(0).Value().toString().toLower());
+        names.sort();
+        return names;
+    }
+
+    QString engine(const QString& table, const Connection& on = {})
+    {
+        Recordset rs = Connection(on.isNothing() ? cnn : on).Execute(u"SHOW TABLE STATUS LIKE '"_qs + table + u'\'');
+        return rs.Eof() ? QString() : text(rs, "Engine");
+    }
+
+    nkMySQL nk;
+    Connection admin;
+    Connection cnn;
+    QString database;
+    QString odbc;
+    QStringList databases;
+    std::shared_ptr<StatementRecorder> recorder;
+};
