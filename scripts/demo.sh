@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
-# Installs and builds everything, starts the private MariaDB server and shows
-# a few tasquel calls; the server is stopped again at the end.
+# What tasquel is for: a database follows a script of CREATE TABLE statements
+# from one version to the next, without losing a column.
+#
+# Builds everything, starts the private MariaDB server, makes an empty
+# database ventas_demo and takes it through examples/ventas-v1.sql and
+# examples/ventas-v2.sql. The server is stopped at the end only if this
+# demo started it.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -8,39 +13,90 @@ bash scripts/setup.sh
 
 TASQUEL=build/tools/tasquel/tasquel
 [[ -x "$TASQUEL" ]] || { echo "demo: $TASQUEL was not built" >&2; exit 1; }
+DB_DIR="${TASQUEL_DB_DIR:-build/mariadb}"
+DATABASE=ventas_demo
 
-trap 'scripts/mariadb-private.sh stop || true' EXIT
+server_was_running=false
+scripts/mariadb-private.sh status >/dev/null 2>&1 && server_was_running=true
+work="$(mktemp -d)"
+cleanup() {
+    rm -rf "$work"
+    $server_was_running || scripts/mariadb-private.sh stop || true
+}
+trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
+# The server's connection string names the database ventas; the demo works
+# in a database of its own.
 ODBC="$(scripts/mariadb-private.sh start | tail -n 1)"
+ODBC="${ODBC/DATABASE=ventas;/DATABASE=$DATABASE;}"
 
-# A failing call is part of what the demo shows, so carry on and report at the end.
-failures=0
-show() {
-    local heading="$1" arg
-    shift
-    printf '\n== %s\n$ tasquel' "$heading"
-    for arg; do
-        if [[ "$arg" =~ ^[A-Za-z0-9_./=-]+$ ]]; then
-            printf ' %s' "$arg"
-        elif [[ "$arg" != *[\"\$\`\\!]* ]]; then
-            printf ' "%s"' "$arg"
-        else
-            printf " '%s'" "${arg//\'/\'\\\'\'}"
-        fi
-    done
-    printf '\n'
-    "$TASQUEL" "$@" || { echo "(exit status $?)"; failures=$((failures + 1)); }
+heading() { printf '\n== %s\n' "$*"; }
+
+# The mariadb client, as the tasquel user over TCP.
+sql() {
+    MYSQL_PWD="$(<"$DB_DIR/password")" mariadb --no-defaults --protocol=TCP -h 127.0.0.1 \
+        -P "$(<"$DB_DIR/port")" -u tasquel "$@"
 }
 
-show "Tokens of a delimited string" call GetToken 'a;b;c' ';'
-show "A value as SQL text" call Texto "It's"
-show "One key of an ODBC connection string" call GetODBC DATABASE "$ODBC"
-show "A statement converted for the server" \
-    call CONVERTIRSQL "SELECT * FROM Clientes WHERE Nombre = 'Ana María'"
-show "A statement run on the private server" call --odbc "$ODBC" CNNEXECUTE \
-    'CREATE TABLE IF NOT EXISTS Clientes (id INT PRIMARY KEY, nombre VARCHAR(40))'
-show "The table exists, whatever the case of its name" call --odbc "$ODBC" ExisteTabla clientes
+show_tables() {
+    local table
+    for table in $(sql -N -B "$DATABASE" -e 'SHOW TABLES'); do
+        sql -N -B -r "$DATABASE" -e "SHOW CREATE TABLE \`$table\`" | cut -f2-
+        echo
+    done
+}
 
-((failures == 0))
+# --echo-sql prints every statement followed by a line holding only ";", the
+# reads and the scratch table __temporal included; this keeps the statements
+# that change a real table.
+changes_only() {
+    awk 'BEGIN { RS = "\n;\n"; ORS = "\n;\n" } !/^show / && !/__temporal/'
+}
+
+# Runs tasquel, showing the command (the connection string as $ODBC), and
+# checks its exit status: a mismatch is reported at the end.
+mismatches=0
+tasquel() {
+    local expected="$1" filter="$2" arg line='$ tasquel' status=0
+    shift 2
+    for arg; do
+        # shellcheck disable=SC2016 # the variable's name is shown, not its secret value
+        if [[ "$arg" == "$ODBC" ]]; then line+=' "$ODBC"'; else line+=" $arg"; fi
+    done
+    echo "$line"
+    "$TASQUEL" "$@" >"$work/out" 2>"$work/err" || status=$?
+    "$filter" <"$work/out"
+    cat "$work/err"
+    echo "(exit status $status)"
+    if ((status != expected)); then
+        echo "demo: expected exit status $expected" >&2
+        mismatches=$((mismatches + 1))
+    fi
+}
+
+heading "A new, empty database: $DATABASE"
+sql -e "DROP DATABASE IF EXISTS $DATABASE; CREATE DATABASE $DATABASE"
+echo "ODBC=\"${ODBC/PWD=*;/PWD=******;}\""
+
+heading "Version 1 creates the tables, printing each statement as it is sent"
+tasquel 0 cat update --odbc "$ODBC" --echo-sql examples/ventas-v1.sql
+
+heading "The tables of version 1"
+show_tables
+
+heading "Version 2 differs: --check holds back every change and exits with 3"
+tasquel 3 cat update --odbc "$ODBC" --check examples/ventas-v2.sql
+
+heading "Version 2 applied: new columns and indexes, a wider name and price, unique keys"
+tasquel 0 changes_only update --odbc "$ODBC" --echo-sql examples/ventas-v2.sql
+
+heading "The tables of version 2: every column of version 1 is still there"
+show_tables
+
+heading "Version 2 once more: the database is in step, nothing to change"
+tasquel 0 cat update --odbc "$ODBC" --check examples/ventas-v2.sql
+tasquel 0 changes_only update --odbc "$ODBC" --echo-sql examples/ventas-v2.sql
+
+((mismatches == 0))

@@ -3,11 +3,35 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QRegularExpression>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 CommandRun CommandRun::tasquel(const QStringList& arguments, const QByteArray& input)
 {
     QProcess process;
+    return finish(process, arguments, input);
+}
+
+CommandRun CommandRun::tasquelOnTerminal(const QStringList& arguments)
+{
+    const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+    if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0) {
+        ADD_FAILURE() << "no pseudo-terminal: " << std::strerror(errno);
+        return CommandRun();
+    }
+    QProcess process;
+    process.setStandardOutputFile(QString::fromLocal8Bit(ptsname(terminal)));
+    CommandRun run = finish(process, arguments, {});
+    close(terminal);
+    return run;
+}
+
+CommandRun CommandRun::finish(QProcess& process, const QStringList& arguments, const QByteArray& input)
+{
     process.start(QStringLiteral(TASQUEL_BINARY), arguments);
     CommandRun run;
     if (!process.waitForStarted(-1)) {

@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 
+class QProcess;
+
 // One run of the built tasquel command: its arguments and standard input
 // in, its exit status, standard output and standard error out.
 class CommandRun {
@@ -14,6 +16,10 @@ public:
     // Runs tasquel with `arguments`; `input` is all its standard input, which
     // then ends, as in a script.
     static CommandRun tasquel(const QStringList& arguments, const QByteArray& input = {});
+    // Runs tasquel with its standard output on a terminal of its own, as a
+    // user at a terminal would; `out` then stays empty. Only for runs that
+    // print little there: nobody reads the terminal until the run ends.
+    static CommandRun tasquelOnTerminal(const QStringList& arguments);
 
     int exitCode = -1;
     QString out;
@@ -24,6 +30,10 @@ public:
     QJsonObject json() const;
     // The answers given to failures, in order, from the "Answer: ..." lines.
     QStringList answers() const;
+
+private:
+    // Starts `process` with `arguments` and `input`, and waits for its end.
+    static CommandRun finish(QProcess& process, const QStringList& arguments, const QByteArray& input);
 };
 
 // A JSON object as compact text, so that a failed comparison shows both.

@@ -9,7 +9,9 @@
 namespace {
 
 // Calls against the private server; every table a test makes starts with
-// tq_cli_ and is dropped afterwards, whatever the test left behind.
+// tq_cli_ and is dropped afterwards, whatever the test left behind. Each
+// test names its own tables, so that tests running side by side do not drop
+// each other's.
 class tasquelDatabaseCall : public ::testing::Test {
 protected:
     void SetUp() override { REQUIRE_TEST_SERVER(); }
@@ -20,10 +22,13 @@ protected:
             return;
         for (const char* database : {"ventas", "otra"}) {
             const Connection connection = TestServer::open(database);
-            for (const char* table : {"tq_cli_existe", "tq_cli_origen", "tq_cli_copia"})
+            for (const QString& table : tablesToDrop_)
                 TestServer::execute(connection, QStringLiteral("DROP TABLE IF EXISTS %1").arg(table));
         }
     }
+
+    // Drops `table` from both databases after the test.
+    void dropAfterwards(const QString& table) { tablesToDrop_.append(table); }
 
     static CommandRun call(const QStringList& arguments, const QString& database = QStringLiteral("ventas"))
     {
@@ -47,6 +52,9 @@ protected:
     {
         return ConnectionString::masked(TestServer::connectionString(database));
     }
+
+private:
+    QStringList tablesToDrop_;
 };
 
 // Text that must never show a password: standard output and standard error.
@@ -61,6 +69,7 @@ void expectNoPassword(const CommandRun& run, const QString& password)
 
 TEST_F(tasquelDatabaseCall, ExisteTablaSeesATableMadeAndDroppedThroughTheCommand)
 {
+    dropAfterwards("tq_cli_existe");
     EXPECT_EQ(existeTabla("tq_cli_existe"), QJsonValue(false));
 
     const CommandRun create = call({"CNNEXECUTE", "CREATE TABLE tq_cli_existe (id INT)"});
@@ -91,6 +100,8 @@ TEST_F(tasquelDatabaseCall, AFailingStatementIsReportedWithTheServersErrorAndThe
 
 TEST_F(tasquelDatabaseCall, EachConnectionParameterTakesItsOwnOdbcAndObjectsAreLeftOut)
 {
+    dropAfterwards("tq_cli_origen");
+    dropAfterwards("tq_cli_copia");
     TestServer::execute(TestServer::open(), "CREATE TABLE tq_cli_origen (id INT PRIMARY KEY, nombre VARCHAR(20))");
     const CommandRun copy = CommandRun::tasquel({"call", "--odbc", TestServer::connectionString("ventas"), "--odbc",
                                                  TestServer::connectionString("otra"), "CrearTabla", "tq_cli_origen",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AnswerPolicy.h"
+#include "StatusLine.h"
 
 #include "platform/messagebox/MessageBoxService.h"
 
@@ -10,14 +11,17 @@
 // The library's message box in a command-line run: the text goes to `out`;
 // a box with an OK button only is acknowledged, one with Abort, Retry and
 // Ignore is answered by the policy. The library only shows a box to tell of
-// something that went wrong, so every box counts as a failure reported.
+// something that went wrong, so every box counts as a failure reported. A
+// status line on the terminal, when there is one, is cleared first.
 class AnsweringMessageBox : public MessageBoxService {
 public:
-    explicit AnsweringMessageBox(std::shared_ptr<AnswerPolicy> policy, std::FILE* out = stderr);
+    explicit AnsweringMessageBox(std::shared_ptr<AnswerPolicy> policy, std::shared_ptr<StatusLine> statusLine = {},
+                                 std::FILE* out = stderr);
 
     int show(const QString& text, int style, const QString& caption) override;
 
 private:
     std::shared_ptr<AnswerPolicy> policy_;
+    std::shared_ptr<StatusLine> statusLine_;
     std::FILE* out_;
 };

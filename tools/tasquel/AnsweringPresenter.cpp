@@ -5,8 +5,9 @@
 
 #include <QStringList>
 
-AnsweringPresenter::AnsweringPresenter(std::shared_ptr<AnswerPolicy> policy, std::FILE* out)
-    : policy_(std::move(policy)), out_(out)
+AnsweringPresenter::AnsweringPresenter(std::shared_ptr<AnswerPolicy> policy, std::shared_ptr<StatusLine> statusLine,
+                                       std::FILE* out)
+    : policy_(std::move(policy)), statusLine_(std::move(statusLine)), out_(out)
 {
 }
 
@@ -23,6 +24,8 @@ void AnsweringPresenter::write(const ErrorReport& report)
     lines += QStringLiteral("Trace:");
     for (qsizetype i = 0; i < report.trace().size(); ++i)
         lines += QStringLiteral("%1  %2").arg(i + 1, 3).arg(report.trace().at(i));
+    if (statusLine_)
+        statusLine_->clear();
     std::fprintf(out_, "%s\n", lines.join(u'\n').toUtf8().constData());
     std::fflush(out_);
 }

@@ -3,13 +3,54 @@
 #include "ArgumentConverter.h"
 #include "CommandError.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 const QString seeHelp = QStringLiteral("\n(tasquel help shows the usage)");
 
+// How each structure command is written: its name, how many words besides
+// options it takes, and its usage line.
+struct StructureForm {
+    CommandLine::Command command;
+    const char* name;
+    qsizetype arguments;
+    const char* usage;
+};
+
+const StructureForm structureForms[] = {
+    {CommandLine::Command::Update, "update", 1, "tasquel update --odbc CONN [OPTION]... FILE"},
+    {CommandLine::Command::Create, "create", 0, "tasquel create --odbc CONN (--sql TEXT | --file FILE) [OPTION]..."},
+    {CommandLine::Command::Sync, "sync", 2,
+     "tasquel sync --odbc CONN [--dest-odbc CONN] [OPTION]... SOURCE_TABLE DEST_TABLE"},
+    {CommandLine::Command::Copy, "copy", 2,
+     "tasquel copy --odbc CONN [--dest-odbc CONN] [OPTION]... SOURCE_TABLE DEST_TABLE"},
+};
+
+const StructureForm* structureForm(CommandLine::Command command)
+{
+    const auto found = std::find_if(std::begin(structureForms), std::end(structureForms),
+                                    [&](const StructureForm& form) { return form.command == command; });
+    return found == std::end(structureForms) ? nullptr : found;
+}
+
+const StructureForm* structureForm(const QString& name)
+{
+    const auto found = std::find_if(std::begin(structureForms), std::end(structureForms),
+                                    [&](const StructureForm& form) { return name == QLatin1String(form.name); });
+    return found == std::end(structureForms) ? nullptr : found;
+}
+
 bool isHelp(const QString& word)
 {
     return word == QLatin1String("help") || word == QLatin1String("--help") || word == QLatin1String("-h");
+}
+
+bool isFlagName(const QString& option)
+{
+    return option == QLatin1String("--echo-sql") || option == QLatin1String("--dry-run")
+           || option == QLatin1String("--check");
 }
 
 // "--name=value" or "--name value": the option's name and its value.
@@ -22,6 +63,13 @@ std::pair<QString, QString> splitOption(const QStringList& words, qsizetype& ind
     if (index + 1 >= words.size())
         throw CommandError(word + QStringLiteral(" needs a value") + seeHelp);
     return {word, words.at(++index)};
+}
+
+void setOnce(std::optional<QString>& slot, const QString& option, const QString& value)
+{
+    if (slot)
+        throw CommandError(option + QStringLiteral(" given twice"));
+    slot = value;
 }
 
 } // namespace
@@ -37,6 +85,8 @@ CommandLine CommandLine::parse(const QStringList& words)
         return CommandLine(Command::Methods);
     if (command == QLatin1String("call"))
         return parseCall(words.mid(1));
+    if (const StructureForm* form = structureForm(command))
+        return parseStructure(form->command, words.mid(1));
     throw CommandError(QStringLiteral("unknown command '%1'").arg(words.join(u' ')) + seeHelp);
 }
 
@@ -60,8 +110,33 @@ CommandLine CommandLine::parseCall(const QStringList& words)
     return line;
 }
 
+CommandLine CommandLine::parseStructure(Command command, const QStringList& words)
+{
+    CommandLine line(command);
+    bool optionsEnded = false;
+    qsizetype index = 0;
+    while (index < words.size()) {
+        const QString& word = words.at(index);
+        if (optionsEnded || !word.startsWith(QLatin1String("--"))) {
+            line.arguments_.append(word);
+            ++index;
+        } else if (word == QLatin1String("--")) {
+            optionsEnded = true;
+            ++index;
+        } else if (isHelp(word)) {
+            return CommandLine(Command::Help);
+        } else {
+            index = line.readOption(words, index);
+        }
+    }
+    line.requireStructureForm();
+    return line;
+}
+
 qsizetype CommandLine::readOption(const QStringList& words, qsizetype index)
 {
+    if (readFlag(words.at(index)))
+        return index + 1;
     const auto [option, value] = splitOption(words, index);
     if (option == QLatin1String("--odbc"))
         connectionStrings_.append(value);
@@ -69,9 +144,39 @@ qsizetype CommandLine::readOption(const QStringList& words, qsizetype index)
         setAnswerPolicy(option, AnswerPolicy::fromOnError(value));
     else if (option == QLatin1String("--answers"))
         setAnswerPolicy(option, AnswerPolicy::fromAnswers(value));
-    else
+    else if (!readStructureOption(option, value))
         throw CommandError(QStringLiteral("unknown option '%1'").arg(option) + seeHelp);
     return index + 1;
+}
+
+bool CommandLine::readFlag(const QString& word)
+{
+    if (!isStructureCommand() || !isFlagName(word.section(u'=', 0, 0)))
+        return false;
+    if (word.contains(u'='))
+        throw CommandError(word.section(u'=', 0, 0) + QStringLiteral(" takes no value"));
+    if (word == QLatin1String("--echo-sql"))
+        echoSql_ = true;
+    else if (word == QLatin1String("--dry-run"))
+        dryRun_ = true;
+    else
+        check_ = true;
+    return true;
+}
+
+bool CommandLine::readStructureOption(const QString& option, const QString& value)
+{
+    if (!isStructureCommand())
+        return false;
+    if (option == QLatin1String("--dest-odbc"))
+        setOnce(destinationConnection_, option, value);
+    else if (option == QLatin1String("--sql"))
+        setOnce(sqlText_, option, value);
+    else if (option == QLatin1String("--file"))
+        setOnce(sqlFile_, option, value);
+    else
+        return false;
+    return true;
 }
 
 void CommandLine::setAnswerPolicy(const QString& option, AnswerPolicy policy)
@@ -82,13 +187,60 @@ void CommandLine::setAnswerPolicy(const QString& option, AnswerPolicy policy)
     answerPolicy_ = std::move(policy);
 }
 
+void CommandLine::requireStructureForm() const
+{
+    const StructureForm& form = *structureForm(command_);
+    const QString usageLine = QStringLiteral("\n  usage: ") + QLatin1String(form.usage);
+    const QString name = QLatin1String(form.name);
+    if (connectionStrings_.size() != 1)
+        throw CommandError(name + QStringLiteral(": give the database with --odbc CONN, once") + usageLine);
+    if (destinationConnection_ && form.arguments != 2)
+        throw CommandError(name + QStringLiteral(" takes no --dest-odbc") + usageLine);
+    if ((sqlText_ || sqlFile_) && command_ != Command::Create)
+        throw CommandError(name + QStringLiteral(" takes no --sql or --file") + usageLine);
+    if (command_ == Command::Create && sqlText_.has_value() == sqlFile_.has_value())
+        throw CommandError(name + QStringLiteral(": give the statement with either --sql or --file") + usageLine);
+    if (arguments_.size() != form.arguments) {
+        const QString given = arguments_.isEmpty() ? QStringLiteral("none") : u'\'' + arguments_.join(u' ') + u'\'';
+        throw CommandError(QStringLiteral("%1: wrong number of words (%2)").arg(name, given) + usageLine);
+    }
+}
+
+bool CommandLine::isStructureCommand() const
+{
+    return structureForm(command_) != nullptr;
+}
+
+QString CommandLine::commandName() const
+{
+    if (const StructureForm* form = structureForm(command_))
+        return QLatin1String(form->name);
+    return command_ == Command::Call ? QStringLiteral("call") : QString();
+}
+
 QString CommandLine::usage()
 {
     return QStringLiteral(
                "usage:\n"
+               "  tasquel update --odbc CONN [OPTION]... FILE\n"
+               "  tasquel create --odbc CONN (--sql TEXT | --file FILE) [OPTION]...\n"
+               "  tasquel sync   --odbc CONN [--dest-odbc CONN] [OPTION]... SOURCE_TABLE DEST_TABLE\n"
+               "  tasquel copy   --odbc CONN [--dest-odbc CONN] [OPTION]... SOURCE_TABLE DEST_TABLE\n"
                "  tasquel call [--odbc CONN]... [--on-error=WHAT | --answers=LIST] METHOD [ARG]...\n"
                "  tasquel methods      list the methods and their parameters\n"
                "  tasquel help         show this text\n"
+               "\n"
+               "update brings the database of CONN into step with FILE, a script of CREATE TABLE\n"
+               "statements: missing tables are created, existing ones gain the script's columns and\n"
+               "indexes; no column is dropped. create does the same for one statement. sync brings\n"
+               "DEST_TABLE into step with SOURCE_TABLE; copy creates DEST_TABLE like SOURCE_TABLE\n"
+               "unless it exists. Both work on CONN, or from CONN to the --dest-odbc connection.\n"
+               "\n"
+               "  --echo-sql   prints every statement sent, each followed by a line holding only \";\".\n"
+               "  --dry-run    changes no table: statements that would create or alter one are\n"
+               "               printed after \"-- not sent (dry run)\" instead of sent.\n"
+               "  --check      a dry run that exits with 3 when the database differs.\n"
+               "A summary goes to standard error; on a terminal, so does the progress.\n"
                "\n"
                "call runs one method of nkMySQL and prints one line of JSON:\n"
                "  {\"result\": ..., \"args\": {PARAMETER: final value, ...}}\n"
@@ -99,6 +251,8 @@ QString CommandLine::usage()
                "               Variants: the text, or %1 (Null), %2 (Empty); @@x passes the text @x.\n"
                "  --odbc CONN  opens CONN for the method's connection parameters, in order;\n"
                "               the last one serves the rest. Without it a connection is nothing.\n"
+               "\n"
+               "Every command but methods and help:\n"
                "  --on-error=ask|abort|retry|ignore\n"
                "               answers every failure so (retry: up to %3 times, then abort).\n"
                "  --answers=LIST\n"
@@ -106,7 +260,8 @@ QString CommandLine::usage()
                "               Default: ask on a terminal, else abort.\n"
                "\n"
                "Failures and messages are written to standard error.\n"
-               "Exit status: 0 done, 1 done but a failure was reported, 2 bad usage or no connection.\n")
+               "Exit status: 0 done, 1 done but a failure was reported, 2 bad usage, no connection\n"
+               "or nothing done (e.g. a missing FILE), 3 --check found differences.\n")
         .arg(ArgumentConverter::nullToken, ArgumentConverter::emptyToken)
         .arg(AnswerPolicy::retryLimit);
 }

@@ -10,11 +10,15 @@
 //     tasquel help | --help | -h
 //     tasquel methods
 //     tasquel call [--odbc CONN]... [--on-error=WHAT | --answers=LIST] METHOD [ARG]...
-// Options come before METHOD; every word after it is an argument, even one
-// that starts with "--".
+//     tasquel update --odbc CONN [OPTION]... FILE
+//     tasquel create --odbc CONN (--sql TEXT | --file FILE) [OPTION]...
+//     tasquel sync|copy --odbc CONN [--dest-odbc CONN] [OPTION]... SOURCE_TABLE DEST_TABLE
+// For call, options come before METHOD and every word after it is an
+// argument, even one that starts with "--". The structure commands (update,
+// create, sync, copy) take their options anywhere; "--" ends them.
 class CommandLine {
 public:
-    enum class Command { Help, Methods, Call };
+    enum class Command { Help, Methods, Call, Update, Create, Sync, Copy };
 
     // `words` without the program's name. Throws CommandError.
     static CommandLine parse(const QStringList& words);
@@ -22,24 +26,49 @@ public:
     static QString usage();
 
     Command command() const { return command_; }
+    bool isStructureCommand() const;
+    // The word that names the command: "call", "update", ...
+    QString commandName() const;
     const QStringList& connectionStrings() const { return connectionStrings_; }
     // Nothing when neither --on-error nor --answers was given.
     const std::optional<AnswerPolicy>& answerPolicy() const { return answerPolicy_; }
     const QString& method() const { return method_; }
+    // The ARGs of call; FILE of update; SOURCE_TABLE and DEST_TABLE of sync
+    // and copy.
     const QStringList& arguments() const { return arguments_; }
+
+    // Of sync and copy; nothing when the source's connection serves both.
+    const std::optional<QString>& destinationConnection() const { return destinationConnection_; }
+    // Of create: the statement itself, or the file that holds it.
+    const std::optional<QString>& sqlText() const { return sqlText_; }
+    const std::optional<QString>& sqlFile() const { return sqlFile_; }
+    bool echoSql() const { return echoSql_; }
+    // --check is a dry run too.
+    bool dryRun() const { return dryRun_ || check_; }
+    bool check() const { return check_; }
 
 private:
     explicit CommandLine(Command command) : command_(command) {}
 
     static CommandLine parseCall(const QStringList& words);
+    static CommandLine parseStructure(Command command, const QStringList& words);
     // Reads the option at words[index] (and its value, which may be the next
     // word); returns the index of the word after it.
     qsizetype readOption(const QStringList& words, qsizetype index);
+    bool readFlag(const QString& word);
+    bool readStructureOption(const QString& option, const QString& value);
     void setAnswerPolicy(const QString& option, AnswerPolicy policy);
+    void requireStructureForm() const;
 
     Command command_;
     QStringList connectionStrings_;
     std::optional<AnswerPolicy> answerPolicy_;
     QString method_;
     QStringList arguments_;
+    std::optional<QString> destinationConnection_;
+    std::optional<QString> sqlText_;
+    std::optional<QString> sqlFile_;
+    bool echoSql_ = false;
+    bool dryRun_ = false;
+    bool check_ = false;
 };

@@ -8,6 +8,7 @@
 #include "MethodCall.h"
 #include "MethodCatalog.h"
 #include "OpenedConnections.h"
+#include "StructureCommand.h"
 
 #include "platform/failure/Failure.h"
 #include "platform/odbc/ConnectionString.h"
@@ -28,6 +29,11 @@ int Tool::run(const QStringList& words)
             return Done;
         case CommandLine::Command::Call:
             return call(line);
+        case CommandLine::Command::Update:
+        case CommandLine::Command::Create:
+        case CommandLine::Command::Sync:
+        case CommandLine::Command::Copy:
+            return structure(line);
         }
     } catch (const CommandError& error) {
         print(stderr, QStringLiteral("tasquel: ") + error.message() + u'\n');
@@ -37,41 +43,60 @@ int Tool::run(const QStringList& words)
 
 int Tool::call(const CommandLine& line)
 {
+    const auto policy = answerPolicy(line);
+    installAnswering(policy, nullptr);
+    return guarded(line.method(), nullptr, [&] {
+        nkMySQL library;
+        const MethodCatalog catalog(*library.metaObject());
+        const MethodSignature& signature = catalog.resolve(line.method(), int(line.arguments().size()),
+                                                           int(line.connectionStrings().size()));
+        MethodCall call(signature, line.arguments());
+        const OpenedConnections connections(line.connectionStrings());
+        call.setConnections(connections);
+
+        call.invoke(library);
+        print(stdout, QString::fromUtf8(JsonResult::text(call)) + u'\n');
+        return policy->failuresReported() > 0 ? FailureReported : Done;
+    });
+}
+
+int Tool::structure(const CommandLine& line)
+{
+    const auto statusLine = std::make_shared<StatusLine>(StatusLine::forStandardOutput());
+    const auto policy = answerPolicy(line);
+    installAnswering(policy, statusLine);
+    StructureCommand command(line, policy, statusLine);
+    return guarded(line.commandName(), statusLine, [&] { return command.run(); });
+}
+
+int Tool::guarded(const QString& what, const std::shared_ptr<StatusLine>& statusLine,
+                  const std::function<int()>& command)
+{
     try {
-        return invoke(line);
+        return command();
     } catch (const Failure& failure) {
-        // A failure the library did not report itself: the call did not end,
-        // so there are no final values to print.
+        // A failure the library did not report itself: the command did not
+        // end, so there are no final values to print.
+        if (statusLine)
+            statusLine->clear();
         print(stderr, QStringLiteral("tasquel: %1 failed\n  error %2: %3\n")
-                          .arg(line.method())
+                          .arg(what)
                           .arg(failure.number())
                           .arg(ConnectionString::masked(failure.description())));
         return FailureReported;
     }
 }
 
-int Tool::invoke(const CommandLine& line)
+std::shared_ptr<AnswerPolicy> Tool::answerPolicy(const CommandLine& line)
 {
-    const auto policy = std::make_shared<AnswerPolicy>(line.answerPolicy().value_or(defaultPolicy()));
-    installAnswering(policy);
-
-    nkMySQL library;
-    const MethodCatalog catalog(*library.metaObject());
-    const MethodSignature& signature = catalog.resolve(line.method(), int(line.arguments().size()),
-                                                       int(line.connectionStrings().size()));
-    MethodCall call(signature, line.arguments());
-    const OpenedConnections connections(line.connectionStrings());
-    call.setConnections(connections);
-
-    call.invoke(library);
-    print(stdout, QString::fromUtf8(JsonResult::text(call)) + u'\n');
-    return policy->failuresReported() > 0 ? FailureReported : Done;
+    return std::make_shared<AnswerPolicy>(line.answerPolicy().value_or(defaultPolicy()));
 }
 
-void Tool::installAnswering(const std::shared_ptr<AnswerPolicy>& policy)
+void Tool::installAnswering(const std::shared_ptr<AnswerPolicy>& policy,
+                            const std::shared_ptr<StatusLine>& statusLine)
 {
-    ErrorPresenter::install(std::make_shared<AnsweringPresenter>(policy));
-    MessageBoxService::install(std::make_shared<AnsweringMessageBox>(policy));
+    ErrorPresenter::install(std::make_shared<AnsweringPresenter>(policy, statusLine));
+    MessageBoxService::install(std::make_shared<AnsweringMessageBox>(policy, statusLine));
 }
 
 AnswerPolicy Tool::defaultPolicy()

@@ -1,21 +1,26 @@
 #pragma once
 
 #include "AnswerPolicy.h"
+#include "StatusLine.h"
 
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class CommandLine;
+class Failure;
 
 // The tasquel command: reads the command line, runs it and gives the exit
-// status. Everything for the user goes to stdout (the JSON of a call, help,
-// the method list); failures and messages go to stderr.
+// status. Everything for the user goes to stdout (the JSON of a call, the
+// statements of a structure command, help, the method list); failures,
+// messages, progress and summaries go to stderr.
 class Tool {
 public:
     enum ExitStatus {
         Done = 0,
-        FailureReported = 1, // the call ran, but the user was told of a failure
-        CommandFailed = 2,   // bad usage, or a connection that does not open
+        FailureReported = 1,  // the command ran, but the user was told of a failure
+        CommandFailed = 2,    // bad usage, a connection that does not open, or nothing done
+        DifferencesFound = 3, // --check: the database is not in step
     };
 
     // `words` without the program's name.
@@ -23,9 +28,15 @@ public:
 
 private:
     static int call(const CommandLine& line);
-    static int invoke(const CommandLine& line);
+    static int structure(const CommandLine& line);
+    // Runs `command`; a failure that escapes the library's own reporting is
+    // written after the status line is cleared, and gives FailureReported.
+    static int guarded(const QString& what, const std::shared_ptr<StatusLine>& statusLine,
+                       const std::function<int()>& command);
+    static std::shared_ptr<AnswerPolicy> answerPolicy(const CommandLine& line);
     // Both the error dialog and the message box answer through `policy`.
-    static void installAnswering(const std::shared_ptr<AnswerPolicy>& policy);
+    static void installAnswering(const std::shared_ptr<AnswerPolicy>& policy,
+                                 const std::shared_ptr<StatusLine>& statusLine);
     static AnswerPolicy defaultPolicy();
     static void print(std::FILE* stream, const QString& text);
 };

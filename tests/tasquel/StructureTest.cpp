@@ -1,0 +1,400 @@
+#include "CommandRun.h"
+
+#include "platform/database/Recordset.h"
+#include "platform/odbc/ConnectionString.h"
+#include "tests/fixtures/TestServer.h"
+
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString firstScript = QStringLiteral(TASQUEL_EXAMPLES_DIR "/ventas-v1.sql");
+const QString secondScript = QStringLiteral(TASQUEL_EXAMPLES_DIR "/ventas-v2.sql");
+const QString heldBackMark = QStringLiteral("-- not sent (dry run)\n");
+
+// The statements of --echo-sql or of a dry run, as a script splits them.
+QStringList statements(const QString& out)
+{
+    return out.split(QStringLiteral("\n;\n"), Qt::SkipEmptyParts);
+}
+
+// The statements printed as held back, without their mark.
+QStringList heldBack(const QString& out)
+{
+    QStringList held;
+    for (const QString& statement : statements(out)) {
+        if (statement.startsWith(heldBackMark))
+            held.append(statement.mid(heldBackMark.size()));
+    }
+    return held;
+}
+
+bool anyStartsWith(const QStringList& statements, const QString& start)
+{
+    return std::any_of(statements.begin(), statements.end(),
+                       [&](const QString& statement) { return statement.startsWith(start); });
+}
+
+void writeFile(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(text);
+}
+
+// The structure commands against the private server. Each test has a
+// database of its own, and a second one to copy and sync into, made empty
+// before and dropped after, so that tests may run side by side.
+class tasquelStructure : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        REQUIRE_TEST_SERVER();
+        for (const QString& database : {database_, destination_}) {
+            TestServer::execute(TestServer::open(), QStringLiteral("DROP DATABASE IF EXISTS ") + database);
+            TestServer::execute(TestServer::open(), QStringLiteral("CREATE DATABASE ") + database);
+        }
+    }
+
+    void TearDown() override
+    {
+        if (TestServer::connectionString().isEmpty())
+            return;
+        for (const QString& database : {database_, destination_})
+            TestServer::execute(TestServer::open(), QStringLiteral("DROP DATABASE IF EXISTS ") + database);
+    }
+
+    static QString testDatabase()
+    {
+        const QString test = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        return QStringLiteral("tq_cli_") + test.toLower().left(40);
+    }
+
+    QString odbc() const { return TestServer::connectionString(database_); }
+    QString destinationOdbc() const { return TestServer::connectionString(destination_); }
+
+    CommandRun structure(const QString& command, const QStringList& rest) const
+    {
+        return CommandRun::tasquel(QStringList{command, "--odbc", odbc()} + rest);
+    }
+
+    CommandRun update(const QString& script, const QStringList& options = {}) const
+    {
+        return structure("update", options + QStringList{script});
+    }
+
+    void execute(const QString& sql, const QString& database = {}) const
+    {
+        TestServer::execute(TestServer::open(database.isEmpty() ? database_ : database), sql);
+    }
+
+    QStringList rows(const QString& sql, int column = 0, const QString& database = {}) const
+    {
+        Recordset rs = TestServer::open(database.isEmpty() ? database_ : database).Execute(sql);
+        QStringList values;
+        for (; !rs.Eof(); rs.MoveNext())
+            values.append(rs.Fields(column).Value().toString());
+        return values;
+    }
+
+    QStringList tables(const QString& database = {}) const { return rows("SHOW TABLES", 0, database); }
+
+    // SHOW CREATE TABLE's text; empty when there is no such table.
+    QString definition(const QString& table, const QString& database = {}) const
+    {
+        const QString in = database.isEmpty() ? database_ : database;
+        if (!tables(in).contains(table))
+            return QString();
+        return rows(QStringLiteral("SHOW CREATE TABLE ") + table, 1, in).value(0);
+    }
+
+    // Every table of the test's database and its definition.
+    QMap<QString, QString> snapshot() const
+    {
+        QMap<QString, QString> definitions;
+        for (const QString& table : tables())
+            definitions.insert(table, definition(table));
+        return definitions;
+    }
+
+    const QString database_ = testDatabase();
+    const QString destination_ = testDatabase() + QStringLiteral("_b");
+};
+
+} // namespace
+
+TEST_F(tasquelStructure, UpdateBringsTheTablesOfTheFirstScriptToTheSecondKeepingTheirRows)
+{
+    const CommandRun first = update(firstScript);
+    EXPECT_EQ(first.exitCode, 0) << first.err.toStdString();
+    EXPECT_EQ(tables(), (QStringList{"clientes", "pedidos", "productos"}));
+    // Without --echo-sql nothing but the summary is printed.
+    EXPECT_EQ(first.out.toStdString(), "");
+    EXPECT_TRUE(first.err.contains(QRegularExpression("^tasquel: update done: \\d+ statements sent, 3 changes\n$")))
+        << first.err.toStdString();
+
+    execute("INSERT INTO clientes (nombre, email) VALUES ('Ana', 'ana@example.com')");
+    const CommandRun second = update(secondScript);
+    EXPECT_EQ(second.exitCode, 0) << second.err.toStdString();
+    EXPECT_EQ(tables(), (QStringList{"clientes", "pedidos", "pedidos_lineas", "productos"}));
+    const std::pair<const char*, const char*> expected[] = {
+        {"clientes", "`nombre` varchar(80) NOT NULL DEFAULT ''"},
+        {"clientes", "`telefono` varchar(20) DEFAULT NULL"},
+        {"clientes", "`notas` varchar(200) NOT NULL DEFAULT 'sin notas, por ahora'"},
+        {"clientes", "UNIQUE KEY `idx_email` (`email`)"},
+        {"clientes", "KEY `idx_ciudad_nombre` (`ciudad`,`nombre`)"},
+        {"productos", "`precio` decimal(12,2) NOT NULL"},
+        {"productos", "`stock` int(11) NOT NULL"},
+        {"productos", "UNIQUE KEY `idx_codigo` (`codigo`)"},
+        {"productos", "FULLTEXT KEY `ft_descripcion` (`descripcion`)"},
+        {"pedidos", "enum('nuevo','pagado','enviado','anulado')"},
+        {"pedidos", "`total` decimal(12,2) NOT NULL"},
+        {"pedidos_lineas", "KEY `idx_pedido` (`id_pedidos`,`id_productos`)"},
+    };
+    for (const auto& [table, part] : expected)
+        EXPECT_TRUE(definition(table).contains(part)) << table << " lacks " << part;
+    EXPECT_EQ(rows("SELECT nombre FROM clientes"), QStringList{"Ana"});
+
+    // The same script again finds nothing to change.
+    const QMap<QString, QString> updated = snapshot();
+    const CommandRun again = update(secondScript);
+    EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
+    EXPECT_TRUE(again.err.endsWith(" statements sent, 0 changes\n")) << again.err.toStdString();
+    EXPECT_EQ(snapshot(), updated);
+}
+
+TEST_F(tasquelStructure, CheckExits3WhenTheDatabaseDiffersAndChangesNothing)
+{
+    ASSERT_EQ(update(firstScript).exitCode, 0);
+    const QMap<QString, QString> before = snapshot();
+
+    const CommandRun drift = update(secondScript, {"--check"});
+    EXPECT_EQ(drift.exitCode, 3) << drift.err.toStdString();
+    // Not a column nor an index changed, and the scratch table is gone.
+    EXPECT_EQ(snapshot(), before);
+    const QStringList held = heldBack(drift.out);
+    EXPECT_TRUE(anyStartsWith(held, "alter table clientes change `nombre`")) << drift.out.toStdString();
+    EXPECT_TRUE(anyStartsWith(held, "alter table `productos` add fulltext key")) << drift.out.toStdString();
+    EXPECT_TRUE(anyStartsWith(held, "create table pedidos_lineas (")) << drift.out.toStdString();
+    // Without --echo-sql only what was held back is printed.
+    EXPECT_EQ(held.size(), statements(drift.out).size());
+    EXPECT_TRUE(drift.err.endsWith(QString(", %1 held back (check: the database differs)\n").arg(held.size())))
+        << drift.err.toStdString();
+
+    ASSERT_EQ(update(secondScript).exitCode, 0);
+    const CommandRun inStep = update(secondScript, {"--check"});
+    EXPECT_EQ(inStep.exitCode, 0) << inStep.err.toStdString();
+    EXPECT_EQ(inStep.out.toStdString(), "");
+    EXPECT_TRUE(inStep.err.endsWith(", 0 held back (check: no differences)\n")) << inStep.err.toStdString();
+}
+
+TEST_F(tasquelStructure, AFailureDuringACheckOutranksTheDifferences)
+{
+    execute("CREATE TABLE existente (id INT)");
+    const QTemporaryDir dir;
+    const QString script = dir.filePath("roto.sql");
+    writeFile(script, "-- a new table: a difference\n"
+                      "CREATE TABLE nueva (id INT);\n"
+                      "-- an existing table, written wrongly\n"
+                      "CREATE TABLE existente (id INT, nope NOPE);\n");
+    const CommandRun run = update(script, {"--check", "--on-error=abort"});
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+    EXPECT_TRUE(anyStartsWith(heldBack(run.out), "create table nueva")) << run.out.toStdString();
+    EXPECT_EQ(run.answers().value(0), "Abort") << run.err.toStdString();
+    EXPECT_EQ(tables(), QStringList{"existente"});
+}
+
+TEST_F(tasquelStructure, EchoSqlPrintsEveryStatementSentEachEndedByALineWithASemicolon)
+{
+    ASSERT_EQ(update(firstScript).exitCode, 0);
+    const CommandRun run = update(secondScript, {"--echo-sql"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.endsWith("\n;\n"));
+    EXPECT_FALSE(run.out.contains(u'\r'));
+    const QStringList sent = statements(run.out);
+    EXPECT_TRUE(run.err.startsWith(QString("tasquel: update done: %1 statements sent, ").arg(sent.size())))
+        << run.err.toStdString();
+    EXPECT_TRUE(sent.contains("show tables from `" + database_ + "`"));
+    EXPECT_TRUE(anyStartsWith(sent, "alter table clientes change `nombre` `nombre` varchar(80) not null default ''"));
+    EXPECT_TRUE(anyStartsWith(sent, "alter table `clientes` drop key `idx_email`, add unique key `idx_email`"));
+    // A statement written over several lines keeps them.
+    const auto scratch = std::find_if(sent.begin(), sent.end(), [](const QString& statement) {
+        return statement.startsWith("create table __temporal (\n");
+    });
+    ASSERT_NE(scratch, sent.end()) << run.out.toStdString();
+    EXPECT_TRUE(scratch->contains("\n primary key (id),\n")) << scratch->toStdString();
+    // Without a dry run nothing is held back.
+    EXPECT_FALSE(run.out.contains(heldBackMark));
+}
+
+TEST_F(tasquelStructure, ADryRunOnAnEmptyDatabaseHoldsBackTheCreateTablesAndCreatesNothing)
+{
+    const CommandRun run = update(firstScript, {"--dry-run", "--echo-sql"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(tables(), QStringList());
+    const QStringList held = heldBack(run.out);
+    ASSERT_EQ(held.size(), 3) << run.out.toStdString();
+    EXPECT_TRUE(held.at(0).startsWith("create table clientes (\n"));
+    EXPECT_TRUE(held.at(1).startsWith("create table productos (\n"));
+    EXPECT_TRUE(held.at(2).startsWith("create table pedidos (\n"));
+    // What only reads is still sent, and printed unmarked.
+    EXPECT_TRUE(statements(run.out).contains("show tables from `" + database_ + "`"));
+    EXPECT_TRUE(run.err.endsWith(", 3 held back (dry run)\n")) << run.err.toStdString();
+}
+
+TEST_F(tasquelStructure, AMissingScriptStopsTheUpdateWithStatus2)
+{
+    const QTemporaryDir dir;
+    const QString missing = dir.filePath("none.sql");
+    const CommandRun run = update(missing);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains("Archivo " + missing + ", no existe\n")) << run.err.toStdString();
+    EXPECT_EQ(run.out.toStdString(), "");
+}
+
+TEST_F(tasquelStructure, AConnectionThatDoesNotOpenStopsEveryStructureCommandWithStatus2)
+{
+    QString wrong = odbc();
+    wrong.replace(QRegularExpression("PWD=[^;]*"), "PWD=not-the-password");
+    const QStringList cases[] = {
+        {"update", "--odbc", wrong, firstScript},
+        {"create", "--odbc", wrong, "--sql", "CREATE TABLE nueva (id INT)"},
+        {"sync", "--odbc", wrong, "a", "b"},
+        {"copy", "--odbc", wrong, "a", "b"},
+        {"copy", "--odbc", odbc(), "--dest-odbc", wrong, "a", "b"},
+    };
+    for (const QStringList& arguments : cases) {
+        SCOPED_TRACE(arguments.first().toStdString());
+        const CommandRun run = CommandRun::tasquel(arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.err.startsWith("tasquel: cannot open the connection " + ConnectionString::masked(wrong)))
+            << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains("error 1045: ")) << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains("not-the-password"));
+        EXPECT_EQ(run.out.toStdString(), "");
+    }
+    EXPECT_EQ(tables(), QStringList());
+}
+
+TEST_F(tasquelStructure, CreateMakesANewTableAndAddsColumnsToAnExistingOne)
+{
+    const CommandRun created =
+        structure("create", {"--sql", "CREATE TABLE articulos (id INT NOT NULL, nombre VARCHAR(20) NOT NULL "
+                                      "DEFAULT '', PRIMARY KEY (id)) ENGINE=MyISAM"});
+    EXPECT_EQ(created.exitCode, 0) << created.err.toStdString();
+    EXPECT_EQ(tables(), QStringList{"articulos"});
+    execute("INSERT INTO articulos VALUES (1, 'mesa')");
+
+    // With --file the whole file is the one statement.
+    const QTemporaryDir dir;
+    const QString file = dir.filePath("articulos.sql");
+    writeFile(file, "CREATE TABLE articulos (\n"
+                    "  id INT NOT NULL,\n"
+                    "  nombre VARCHAR(40) NOT NULL DEFAULT '',\n"
+                    "  peso INT NOT NULL DEFAULT '0',\n"
+                    "  PRIMARY KEY (id)\n"
+                    ") ENGINE=MyISAM;\n");
+    const CommandRun extended = structure("create", {"--file", file, "--echo-sql"});
+    EXPECT_EQ(extended.exitCode, 0) << extended.err.toStdString();
+    EXPECT_TRUE(anyStartsWith(statements(extended.out), "alter table articulos ")) << extended.out.toStdString();
+    EXPECT_TRUE(definition("articulos").contains("`nombre` varchar(40) NOT NULL DEFAULT ''"));
+    EXPECT_TRUE(definition("articulos").contains("`peso` int(11) NOT NULL DEFAULT 0"));
+    EXPECT_EQ(rows("SELECT nombre FROM articulos WHERE id = 1"), QStringList{"mesa"});
+    EXPECT_EQ(tables(), QStringList{"articulos"});
+}
+
+TEST_F(tasquelStructure, SyncAndCopyWorkOnOneConnectionAndFromOneToAnother)
+{
+    struct TableCase {
+        const char* command;
+        bool toAnotherDatabase;
+        bool destinationExists;
+    };
+    const TableCase cases[] = {
+        {"copy", false, false},
+        {"copy", true, false},
+        {"sync", false, true},
+        {"sync", true, true},
+    };
+    execute("CREATE TABLE origen (id INT NOT NULL, nombre VARCHAR(20) NOT NULL DEFAULT '', PRIMARY KEY (id), "
+            "KEY idx_nombre (nombre)) ENGINE=MyISAM");
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const TableCase& c = cases[i];
+        SCOPED_TRACE(std::string(c.command) + (c.toAnotherDatabase ? " to another database" : " on one"));
+        const QString target = c.toAnotherDatabase ? destination_ : database_;
+        const QString table = QStringLiteral("destino_%1").arg(i);
+        if (c.destinationExists)
+            execute(QStringLiteral("CREATE TABLE %1 (id INT NOT NULL, PRIMARY KEY (id)) ENGINE=MyISAM").arg(table),
+                    target);
+        QStringList rest;
+        if (c.toAnotherDatabase)
+            rest << "--dest-odbc" << destinationOdbc();
+        const CommandRun run = structure(c.command, rest + QStringList{"origen", table});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        // A copy writes its names in capitals.
+        const QString made = definition(table, target).toLower();
+        EXPECT_TRUE(made.contains("`nombre` varchar(20) not null default ''")) << made.toStdString();
+        EXPECT_TRUE(made.contains("key `idx_nombre` (`nombre`)")) << made.toStdString();
+        if (c.toAnotherDatabase) {
+            EXPECT_EQ(definition(table, database_), QString());
+        }
+    }
+}
+
+TEST_F(tasquelStructure, ProgressShowsOnATerminalAndStaysQuietInAPipe)
+{
+    const CommandRun piped = update(firstScript, {"--dry-run"});
+    EXPECT_EQ(piped.exitCode, 0) << piped.err.toStdString();
+    EXPECT_FALSE(piped.err.contains("\r")) << piped.err.toStdString();
+
+    const CommandRun onTerminal = CommandRun::tasquelOnTerminal({"update", "--odbc", odbc(), firstScript});
+    EXPECT_EQ(onTerminal.exitCode, 0) << onTerminal.err.toStdString();
+    EXPECT_TRUE(onTerminal.err.startsWith("\r[1/3] clientes\033[K\r[2/3] productos\033[K\r[3/3] pedidos\033[K"))
+        << onTerminal.err.toStdString();
+    // The line is cleared before the summary.
+    EXPECT_TRUE(onTerminal.err.contains("\033[K\r\033[Ktasquel: update done: ")) << onTerminal.err.toStdString();
+}
+
+TEST(tasquelStructureUsage, RefusesWhatItCannotRunWithStatus2AndSaysWhy)
+{
+    struct UsageCase {
+        QStringList arguments;
+        QString message;
+    };
+    const UsageCase cases[] = {
+        {{"update", "f.sql"}, "update: give the database with --odbc CONN, once"},
+        {{"update", "--odbc", "DSN=a", "--odbc", "DSN=b", "f.sql"}, "--odbc CONN, once"},
+        {{"update", "--odbc", "DSN=a"}, "update: wrong number of words (none)\n"
+                                        "  usage: tasquel update --odbc CONN [OPTION]... FILE"},
+        {{"update", "--odbc", "DSN=a", "a.sql", "b.sql"}, "wrong number of words ('a.sql b.sql')"},
+        // Options may follow the words; "--" ends them.
+        {{"update", "a.sql", "--odbc", "DSN=a", "b.sql"}, "wrong number of words ('a.sql b.sql')"},
+        {{"update", "--odbc", "DSN=a", "--", "--check", "f.sql"}, "wrong number of words ('--check f.sql')"},
+        {{"update", "--odbc", "DSN=a", "--dest-odbc", "DSN=b", "f.sql"}, "update takes no --dest-odbc"},
+        {{"update", "--odbc", "DSN=a", "--sql", "x", "f.sql"}, "update takes no --sql or --file"},
+        {{"update", "--odbc", "DSN=a", "--verbose", "f.sql"}, "unknown option '--verbose'"},
+        {{"update", "--odbc", "DSN=a", "--dry-run=yes", "f.sql"}, "--dry-run takes no value"},
+        {{"create", "--odbc", "DSN=a"}, "create: give the statement with either --sql or --file"},
+        {{"create", "--odbc", "DSN=a", "--sql", "x", "--file", "f.sql"}, "either --sql or --file"},
+        {{"create", "--odbc", "DSN=a", "--sql", "x", "--sql", "y"}, "--sql given twice"},
+        {{"create", "--odbc", "DSN=a", "--file", "/nonexistent/f.sql"}, "--file: cannot read /nonexistent/f.sql"},
+        {{"sync", "--odbc", "DSN=a", "origen"}, "sync: wrong number of words ('origen')"},
+        {{"copy", "--odbc", "DSN=a", "a", "b", "c"}, "copy: wrong number of words"},
+        {{"copy", "--odbc", "DSN=a", "--dest-odbc", "DSN=b", "--dest-odbc", "DSN=c", "a", "b"},
+         "--dest-odbc given twice"},
+        // The options of the structure commands are not call's.
+        {{"call", "--echo-sql", "GetToken", "a", "b"}, "unknown option '--echo-sql'"},
+    };
+    for (const UsageCase& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const CommandRun run = CommandRun::tasquel(c.arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.err.startsWith(QLatin1String("tasquel: "))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+        EXPECT_EQ(run.out.toStdString(), "");
+    }
+}

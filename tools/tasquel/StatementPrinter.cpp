@@ -1,0 +1,44 @@
+#include "StatementPrinter.h"
+
+#include "DryRunFilter.h"
+
+StatementPrinter::StatementPrinter(bool echo, bool dryRun, std::shared_ptr<StatusLine> statusLine, std::FILE* out)
+    : echo_(echo), dryRun_(dryRun), statusLine_(std::move(statusLine)), out_(out)
+{
+}
+
+bool StatementPrinter::beforeSend(const QString&, const QString& statement)
+{
+    const bool change = DryRunFilter::holdsBack(statement);
+    const bool hold = dryRun_ && change;
+    if (hold) {
+        ++heldBack_;
+    } else {
+        ++sent_;
+        changesSent_ += change ? 1 : 0;
+    }
+    if (echo_ || hold)
+        print(statement, hold);
+    return !hold;
+}
+
+void StatementPrinter::print(const QString& statement, bool held)
+{
+    QString text = readable(statement) + QStringLiteral("\n;\n");
+    if (held)
+        text.prepend(heldBackMark + u'\n');
+    statusLine_->clear();
+    std::fputs(text.toUtf8().constData(), out_);
+    std::fflush(out_);
+}
+
+// Scripts are read with CR LF line ends, which a terminal or a diff shows as
+// clutter.
+QString StatementPrinter::readable(QString statement)
+{
+    statement.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    statement = statement.trimmed();
+    while (statement.endsWith(u';'))
+        statement = statement.chopped(1).trimmed();
+    return statement;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "StatusLine.h"
+
+#include "platform/database/StatementObserver.h"
+
+#include <cstdio>
+#include <memory>
+
+// Watches the statements a structure command sends. It counts them, prints
+// them when asked (--echo-sql), and in a dry run keeps from the server those
+// that would change a real table (see DryRunFilter), printing them instead:
+// the library takes a held-back statement as done.
+//
+// Each printed statement is its text as sent, with plain line breaks and
+// without a final ";", followed by a line holding only ";". A held-back one
+// comes after the line "-- not sent (dry run)". The output reads as a SQL
+// script and splits at every "\n;\n".
+class StatementPrinter : public StatementObserver {
+public:
+    static inline const QString heldBackMark = QStringLiteral("-- not sent (dry run)");
+
+    StatementPrinter(bool echo, bool dryRun, std::shared_ptr<StatusLine> statusLine, std::FILE* out = stdout);
+
+    bool beforeSend(const QString& connectionString, const QString& statement) override;
+
+    int sent() const { return sent_; }
+    // Of those sent, the ones a dry run would have held back: the changes.
+    int changesSent() const { return changesSent_; }
+    int heldBack() const { return heldBack_; }
+
+private:
+    void print(const QString& statement, bool held);
+    static QString readable(QString statement);
+
+    bool echo_;
+    bool dryRun_;
+    std::shared_ptr<StatusLine> statusLine_;
+    std::FILE* out_;
+    int sent_ = 0;
+    int changesSent_ = 0;
+    int heldBack_ = 0;
+};

@@ -1,0 +1,129 @@
+#include "StructureCommand.h"
+
+#include "CommandError.h"
+#include "CommandLine.h"
+#include "OpenedConnections.h"
+#include "TerminalProgress.h"
+#include "Tool.h"
+
+#include "schema/nkMySQL.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+namespace {
+
+QString counted(int count, const QString& noun)
+{
+    return QStringLiteral("%1 %2%3").arg(count).arg(noun, count == 1 ? QString() : QStringLiteral("s"));
+}
+
+} // namespace
+
+StructureCommand::StructureCommand(const CommandLine& line, std::shared_ptr<AnswerPolicy> policy,
+                                   std::shared_ptr<StatusLine> statusLine)
+    : line_(line), policy_(std::move(policy)), statusLine_(std::move(statusLine)),
+      printer_(std::make_shared<StatementPrinter>(line.echoSql(), line.dryRun(), statusLine_))
+{
+}
+
+int StructureCommand::run()
+{
+    QString statement = createStatement();
+    // update and create open their own connection from the string; opening
+    // it here first turns a wrong string into a usage error with the
+    // driver's message, as for the other commands.
+    const OpenedConnections connections(connectionStrings());
+    StatementObserver::install(printer_);
+    UpdateProgress::install(std::make_shared<TerminalProgress>(statusLine_));
+    nkMySQL library;
+    const bool done = runMethod(library, connections, statement);
+    UpdateProgress::install(nullptr);
+    StatementObserver::install(nullptr);
+    statusLine_->clear();
+    printSummary(done);
+    return exitStatus(done);
+}
+
+QStringList StructureCommand::connectionStrings() const
+{
+    QStringList strings = line_.connectionStrings();
+    if (line_.destinationConnection())
+        strings.append(*line_.destinationConnection());
+    return strings;
+}
+
+bool StructureCommand::runMethod(nkMySQL& library, const OpenedConnections& connections, QString& statement)
+{
+    QString connectionString = line_.connectionStrings().first();
+    QStringList words = line_.arguments();
+    // Without --dest-odbc both parameters get the same connection object.
+    Connection source = connections.forParameter(0);
+    Connection destination = connections.forParameter(1);
+    switch (line_.command()) {
+    case CommandLine::Command::Update:
+        return library.ActualizarEstructura(connectionString, words[0]);
+    case CommandLine::Command::Create:
+        return library.CreateTable(connectionString, statement);
+    case CommandLine::Command::Sync:
+        // Its result says nothing: it is false whether or not the tables
+        // were brought into step.
+        library.SincronizarEstructuras(source, destination, words[0], words[1]);
+        return true;
+    case CommandLine::Command::Copy:
+        library.CrearTabla(source, destination, words[0], words[1]);
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString StructureCommand::createStatement() const
+{
+    if (line_.command() != CommandLine::Command::Create)
+        return QString();
+    if (line_.sqlText())
+        return *line_.sqlText();
+    QFile file(*line_.sqlFile());
+    if (!file.open(QIODevice::ReadOnly))
+        throw CommandError(QStringLiteral("--file: cannot read %1: %2").arg(file.fileName(), file.errorString()));
+    // In the user's encoding, as the library reads its scripts.
+    QStringDecoder decode(QStringConverter::System);
+    return decode(file.readAll());
+}
+
+// "tasquel: update done: 71 statements sent, 8 changes"
+void StructureCommand::printSummary(bool done) const
+{
+    QString summary = QStringLiteral("tasquel: %1 %2: %3 sent, %4")
+                          .arg(line_.commandName(), done ? QStringLiteral("done") : QStringLiteral("not done"),
+                               counted(printer_->sent(), QStringLiteral("statement")), changesPart());
+    if (policy_->failuresReported() > 0)
+        summary += QStringLiteral(", ") + counted(policy_->failuresReported(), QStringLiteral("failure"))
+                   + QStringLiteral(" reported");
+    std::fprintf(stderr, "%s\n", summary.toUtf8().constData());
+    std::fflush(stderr);
+}
+
+QString StructureCommand::changesPart() const
+{
+    if (line_.check()) {
+        return QStringLiteral("%1 held back (check: %2)")
+            .arg(printer_->heldBack())
+            .arg(printer_->heldBack() > 0 ? QStringLiteral("the database differs") : QStringLiteral("no differences"));
+    }
+    if (line_.dryRun())
+        return QStringLiteral("%1 held back (dry run)").arg(printer_->heldBack());
+    return counted(printer_->changesSent(), QStringLiteral("change"));
+}
+
+int StructureCommand::exitStatus(bool done) const
+{
+    if (!done)
+        return Tool::CommandFailed;
+    if (policy_->failuresReported() > 0)
+        return Tool::FailureReported;
+    if (line_.check() && printer_->heldBack() > 0)
+        return Tool::DifferencesFound;
+    return Tool::Done;
+}

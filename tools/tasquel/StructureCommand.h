@@ -1,0 +1,42 @@
+#pragma once
+
+#include "AnswerPolicy.h"
+#include "StatementPrinter.h"
+#include "StatusLine.h"
+
+#include <memory>
+
+class CommandLine;
+class OpenedConnections;
+class nkMySQL;
+
+// Runs one of the commands that bring table structures into step (update,
+// create, sync, copy): opens the connections first, watches the statements
+// the library sends (echo, dry run), shows the progress of a script, and
+// ends with a one-line summary on standard error.
+class StructureCommand {
+public:
+    StructureCommand(const CommandLine& line, std::shared_ptr<AnswerPolicy> policy,
+                     std::shared_ptr<StatusLine> statusLine);
+
+    // Returns the exit status. Throws CommandError for a connection that does
+    // not open or a statement file that cannot be read; a Failure the library
+    // lets through passes on to the caller.
+    int run();
+
+private:
+    // Whether the method did its work; false when it refused to start.
+    bool runMethod(nkMySQL& library, const OpenedConnections& connections, QString& statement);
+    QStringList connectionStrings() const;
+    // The statement of create, from --sql or --file; empty for the others.
+    QString createStatement() const;
+    void printSummary(bool done) const;
+    // What was held back in a dry run, else how many changes were sent.
+    QString changesPart() const;
+    int exitStatus(bool done) const;
+
+    const CommandLine& line_;
+    std::shared_ptr<AnswerPolicy> policy_;
+    std::shared_ptr<StatusLine> statusLine_;
+    std::shared_ptr<StatementPrinter> printer_;
+};
