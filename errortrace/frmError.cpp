@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
+#include <QWindow>
 
 namespace {
 
@@ -161,16 +162,20 @@ void frmError::layOut()
 {
     if (isMinimized() || layingOut_)
         return;
-    const QSize extra = frameGeometry().size() - size();
-    float width = twipsOf(frameGeometry().width());
-    float height = twipsOf(frameGeometry().height());
+    // The outer size from the client size and the frame, since the frame's
+    // own geometry may not have caught up with a resize yet.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize extra(frame.left() + frame.right(), frame.top() + frame.bottom());
+    float width = twipsOf(size().width() + extra.width());
+    float height = twipsOf(size().height() + extra.height());
+    layingOut_ = true;
     if (width < MinimumWidth || height < MinimumHeight) {
+        // Laid out at once for the new size: a window that is still being
+        // shown gets no second resize event for it.
         width = qMax(width, MinimumWidth);
         height = qMax(height, MinimumHeight);
         resize(Twips::toPixels(width) - extra.width(), Twips::toPixels(height) - extra.height());
-        return; // the new size lays the window out again
     }
-    layingOut_ = true;
     const float grdTop = twipsOf(grd->y());
     txtDes->resize(Twips::toPixels(width - 150), txtDes->height());
     grd->resize(Twips::toPixels(width - 150), grd->height());

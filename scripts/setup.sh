@@ -16,7 +16,7 @@ PACKAGES=(
     unixodbc unixodbc-dev odbc-mariadb
     mariadb-server mariadb-client
     googletest libgtest-dev
-    xvfb xauth fonts-dejavu-core
+    xvfb xauth fonts-dejavu-core x11-apps x11-utils netpbm
 )
 
 # Prints the packages of PACKAGES that are not installed, one a line.

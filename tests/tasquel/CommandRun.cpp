@@ -32,6 +32,12 @@ CommandRun CommandRun::tasquelOnTerminal(const QStringList& arguments)
 
 CommandRun CommandRun::finish(QProcess& process, const QStringList& arguments, const QByteArray& input)
 {
+    // With a display the command would ask in a window, which nobody here
+    // answers; these runs are about the terminal.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(TASQUEL_BINARY), arguments);
     CommandRun run;
     if (!process.waitForStarted(-1)) {

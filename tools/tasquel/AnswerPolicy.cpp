@@ -68,6 +68,13 @@ int AnswerPolicy::answer()
     return answer;
 }
 
+int AnswerPolicy::answered(int answer)
+{
+    ++reported_;
+    writeAnswer(answerName(answer));
+    return answer;
+}
+
 void AnswerPolicy::acknowledge()
 {
     ++reported_;

@@ -29,11 +29,15 @@ public:
     // The answer (a MessageBoxService / ModError code: 3, 4 or 5) to one
     // more failure.
     int answer();
+    // An answer the user gave elsewhere (in a window), counted and written
+    // like the policy's own.
+    int answered(int answer);
     // A failure shown with an OK button only: nothing to decide, but the user
     // was told that something failed.
     void acknowledge();
 
     int failuresReported() const { return reported_; }
+    bool asksTheUser() const { return mode_ == Mode::Ask; }
 
     static QString answerName(int answer);
 

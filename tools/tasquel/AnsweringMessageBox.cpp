@@ -1,8 +1,9 @@
 #include "AnsweringMessageBox.h"
 
 AnsweringMessageBox::AnsweringMessageBox(std::shared_ptr<AnswerPolicy> policy,
-                                         std::shared_ptr<StatusLine> statusLine, std::FILE* out)
-    : policy_(std::move(policy)), statusLine_(std::move(statusLine)), out_(out)
+                                         std::shared_ptr<StatusLine> statusLine, std::FILE* out,
+                                         std::shared_ptr<MessageBoxService> window)
+    : policy_(std::move(policy)), statusLine_(std::move(statusLine)), out_(out), window_(std::move(window))
 {
 }
 
@@ -13,7 +14,15 @@ int AnsweringMessageBox::show(const QString& text, int style, const QString& cap
         statusLine_->clear();
     std::fprintf(out_, "%s: %s\n", title.toUtf8().constData(), text.toUtf8().constData());
     std::fflush(out_);
-    if ((style & 0xF) == AbortRetryIgnore)
+    const bool asks = buttons(style) == AbortRetryIgnore;
+    if (window_) {
+        const int answer = window_->show(text, style, caption);
+        if (asks)
+            return policy_->answered(answer);
+        policy_->acknowledge();
+        return answer;
+    }
+    if (asks)
         return policy_->answer();
     policy_->acknowledge();
     return Ok;

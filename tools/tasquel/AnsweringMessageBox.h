@@ -10,13 +10,14 @@
 
 // The library's message box in a command-line run: the text goes to `out`;
 // a box with an OK button only is acknowledged, one with Abort, Retry and
-// Ignore is answered by the policy. The library only shows a box to tell of
+// Ignore is answered by the policy, or by the user in `window` when there is
+// one. The library only shows a box to tell of
 // something that went wrong, so every box counts as a failure reported. A
 // status line on the terminal, when there is one, is cleared first.
 class AnsweringMessageBox : public MessageBoxService {
 public:
     explicit AnsweringMessageBox(std::shared_ptr<AnswerPolicy> policy, std::shared_ptr<StatusLine> statusLine = {},
-                                 std::FILE* out = stderr);
+                                 std::FILE* out = stderr, std::shared_ptr<MessageBoxService> window = {});
 
     int show(const QString& text, int style, const QString& caption) override;
 
@@ -24,4 +25,5 @@ private:
     std::shared_ptr<AnswerPolicy> policy_;
     std::shared_ptr<StatusLine> statusLine_;
     std::FILE* out_;
+    std::shared_ptr<MessageBoxService> window_;
 };

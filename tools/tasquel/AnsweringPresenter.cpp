@@ -6,14 +6,16 @@
 #include <QStringList>
 
 AnsweringPresenter::AnsweringPresenter(std::shared_ptr<AnswerPolicy> policy, std::shared_ptr<StatusLine> statusLine,
-                                       std::FILE* out)
-    : policy_(std::move(policy)), statusLine_(std::move(statusLine)), out_(out)
+                                       std::FILE* out, std::shared_ptr<ErrorPresenter> window)
+    : policy_(std::move(policy)), statusLine_(std::move(statusLine)), out_(out), window_(std::move(window))
 {
 }
 
 int AnsweringPresenter::present(const ErrorReport& report)
 {
     write(report);
+    if (window_)
+        return policy_->answered(window_->present(report));
     return policy_->answer();
 }
 

@@ -8,14 +8,14 @@
 #include <cstdio>
 #include <memory>
 
-// The error dialog of a command-line run: writes what the dialog would show
-// (the report's lines and the trace) to `out` and lets the policy answer, so
-// that a failure is never silent and never waits for a window. A status line
-// on the terminal, when there is one, is cleared first.
+// The error dialog of a command-line run: writes what the dialog shows (the
+// report's lines and the trace) to `out`, so that a failure is never silent,
+// and lets the policy answer, or the user in `window` when there is one. A
+// status line on the terminal, when there is one, is cleared first.
 class AnsweringPresenter : public ErrorPresenter {
 public:
     explicit AnsweringPresenter(std::shared_ptr<AnswerPolicy> policy, std::shared_ptr<StatusLine> statusLine = {},
-                                std::FILE* out = stderr);
+                                std::FILE* out = stderr, std::shared_ptr<ErrorPresenter> window = {});
 
     int present(const ErrorReport& report) override;
 
@@ -25,4 +25,5 @@ private:
     std::shared_ptr<AnswerPolicy> policy_;
     std::shared_ptr<StatusLine> statusLine_;
     std::FILE* out_;
+    std::shared_ptr<ErrorPresenter> window_;
 };

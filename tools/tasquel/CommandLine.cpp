@@ -135,6 +135,10 @@ CommandLine CommandLine::parseStructure(Command command, const QStringList& word
 
 qsizetype CommandLine::readOption(const QStringList& words, qsizetype index)
 {
+    if (words.at(index) == QLatin1String("--gui")) {
+        gui_ = true;
+        return index + 1;
+    }
     if (readFlag(words.at(index)))
         return index + 1;
     const auto [option, value] = splitOption(words, index);
@@ -258,6 +262,8 @@ QString CommandLine::usage()
                "  --answers=LIST\n"
                "               answers failures in the order given, e.g. ignore,retry; abort after.\n"
                "               Default: ask on a terminal, else abort.\n"
+               "  --gui        asks in the error dialog window; so does --on-error=ask when a\n"
+               "               display is available. The dialog's content still goes to standard error.\n"
                "\n"
                "Failures and messages are written to standard error.\n"
                "Exit status: 0 done, 1 done but a failure was reported, 2 bad usage, no connection\n"

@@ -43,6 +43,7 @@ public:
     const std::optional<QString>& sqlText() const { return sqlText_; }
     const std::optional<QString>& sqlFile() const { return sqlFile_; }
     bool echoSql() const { return echoSql_; }
+    bool gui() const { return gui_; }
     // --check is a dry run too.
     bool dryRun() const { return dryRun_ || check_; }
     bool check() const { return check_; }
@@ -69,6 +70,7 @@ private:
     std::optional<QString> sqlText_;
     std::optional<QString> sqlFile_;
     bool echoSql_ = false;
+    bool gui_ = false;
     bool dryRun_ = false;
     bool check_ = false;
 };

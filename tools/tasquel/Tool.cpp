@@ -10,9 +10,13 @@
 #include "OpenedConnections.h"
 #include "StructureCommand.h"
 
+#include "errortrace/ErrorDialogPresenter.h"
 #include "platform/failure/Failure.h"
+#include "platform/messagebox/QtMessageBox.h"
 #include "platform/odbc/ConnectionString.h"
 #include "schema/nkMySQL.h"
+
+#include <QApplication>
 
 #include <unistd.h>
 
@@ -95,8 +99,12 @@ std::shared_ptr<AnswerPolicy> Tool::answerPolicy(const CommandLine& line)
 void Tool::installAnswering(const std::shared_ptr<AnswerPolicy>& policy,
                             const std::shared_ptr<StatusLine>& statusLine)
 {
-    ErrorPresenter::install(std::make_shared<AnsweringPresenter>(policy, statusLine));
-    MessageBoxService::install(std::make_shared<AnsweringMessageBox>(policy, statusLine));
+    // With windows (main chose them) the user answers in the error dialog.
+    const bool windows = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+    const auto dialog = windows ? std::make_shared<ErrorDialogPresenter>() : nullptr;
+    const auto box = windows ? std::make_shared<QtMessageBox>() : nullptr;
+    ErrorPresenter::install(std::make_shared<AnsweringPresenter>(policy, statusLine, stderr, dialog));
+    MessageBoxService::install(std::make_shared<AnsweringMessageBox>(policy, statusLine, stderr, box));
 }
 
 AnswerPolicy Tool::defaultPolicy()
