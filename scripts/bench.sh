@@ -9,7 +9,8 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-bash scripts/setup.sh
+# The build's output goes to stderr, so that stdout holds only the figures.
+bash scripts/setup.sh >&2
 
 if ! bash scripts/mariadb-private.sh status >/dev/null 2>&1; then
     trap 'bash scripts/mariadb-private.sh stop || true' EXIT
