@@ -180,7 +180,7 @@ void FlexGrid::AddItem(const QString& item)
         QTableWidgetItem* it = cell(row, c);
         it->setText(cells.value(c));
         if (const QTableWidgetItem* header = this->item(0, c))
-            it->setTextAlignment(header->textAlignment());
+            it->setTextAlignment(Qt::Alignment(header->textAlignment()));
     }
     styleFixedCells();
     if (wordWrap())
