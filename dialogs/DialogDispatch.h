@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/dialogs/DialogError.h"
+#include "platform/dialogs/PendrixExport.h"
+
+#include <QVariant>
+#include <optional>
+
+class QObject;
+
+namespace Pendrix {
+
+// Calls the control as a caller that knows only member names does. Such a
+// caller sees a failed call rather than a C++ exception: the error comes
+// back with the number and description the control raised. A member the
+// object does not offer fails with Unsupported (438).
+class PENDRIX_EXPORT DialogDispatch {
+public:
+    // Methods without arguments, such as ShowOpen.
+    static std::optional<DialogError> call(QObject* control, const char* method);
+    // Property writes, such as Action, which runs a dialog.
+    static std::optional<DialogError> set(QObject* control, const char* property, const QVariant& value);
+};
+
+} // namespace Pendrix

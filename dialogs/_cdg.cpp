@@ -1,0 +1,3 @@
+#include "dialogs/_cdg.h"
+
+_cdg::~_cdg() = default;

@@ -1,0 +1,159 @@
+#include "dialogs/cdg.h"
+
+#include "dialogs/ColorDialogRecord.h"
+#include "dialogs/FontDialogRecord.h"
+#include "dialogs/IconFace.h"
+#include "platform/dialogs/DialogError.h"
+#include "platform/dialogs/QtDialogPlatform.h"
+
+#include <QPainter>
+#include <cmath>
+
+using namespace Pendrix;
+
+namespace {
+
+int twipsToPixels(int twips, int pixelsPerInch)
+{
+    return int(std::lround(twips * double(pixelsPerInch) / 1440.0));
+}
+
+// The methods the action numbers 1 to 14 run, in number order. The ones
+// this build lacks fail as members the control does not offer.
+struct ActionEntry {
+    const char* method;
+    void (*run)(_cdg& control);
+};
+
+constexpr ActionEntry actionTable[] = {
+    {"ShowOpen", [](_cdg& control) { control.ShowOpen(); }},
+    {"ShowSave", [](_cdg& control) { control.ShowSave(); }},
+    {"ShowColor", [](_cdg& control) { control.ShowColor(); }},
+    {"ShowFont", [](_cdg& control) { control.ShowFont(); }},
+    {"ShowPrinter", nullptr},
+    {"ShowHelp", nullptr},
+    {"ShowAbout", nullptr},
+    {"ShowFolder", nullptr},
+    {"ShowFormat", nullptr},
+    {"ShowIcon", nullptr},
+    {"ShowObjectProp", nullptr},
+    {"ShowRestart", nullptr},
+    {"ShowRun", nullptr},
+    {"ShowShutDown", nullptr},
+};
+
+} // namespace
+
+cdg::cdg(QWidget* parent) : cdg(std::make_shared<QtDialogPlatform>(), parent)
+{
+}
+
+cdg::cdg(std::shared_ptr<DialogPlatform> platform, QWidget* parent) : QWidget(parent), platform_(std::move(platform))
+{
+    keepFixedSize();
+}
+
+cdg::~cdg() = default;
+
+void cdg::setAction(CommonDialog_Actions value)
+{
+    if (value < cdlgOpen || value > cdlgShutDown)
+        return;
+    const ActionEntry& action = actionTable[value - cdlgOpen];
+    if (!action.run)
+        throw DialogError::unsupported(QLatin1String(action.method));
+    action.run(*this);
+}
+
+CommonDialog_IconSize cdg::IconSize()
+{
+    if (IconSize_ != IconSizeSmall && IconSize_ != IconSizeLarge)
+        IconSize_ = IconSizeLarge;
+    return IconSize_;
+}
+
+void cdg::setIconSize(CommonDialog_IconSize& value)
+{
+    if (value != IconSizeSmall && value != IconSizeLarge)
+        value = IconSizeLarge;
+    IconSize_ = value;
+}
+
+void cdg::ShowOpen()
+{
+    runFileDialog(&DialogPlatform::GetOpenFileNameA);
+}
+
+void cdg::ShowSave()
+{
+    runFileDialog(&DialogPlatform::GetSaveFileNameA);
+}
+
+void cdg::ShowColor()
+{
+    ColorDialogRecord dialog(hOwner_, platform_->LibraryInstance(), font_.color, flags_);
+    if (platform_->ChooseColorA(dialog.record()) == 0)
+        return handleCancel();
+    font_.color = dialog.record().rgbResult;
+}
+
+void cdg::ShowFont()
+{
+    FontDialogRecord dialog(*platform_, hOwner_, font_);
+    if (platform_->ChooseFontA(dialog.record()) == 0)
+        return handleCancel();
+    font_ = dialog.chosen(font_);
+    // A font that cannot be made leaves the old name with the new style.
+    if (const std::optional<QString> face = dialog.chosenFace())
+        font_.name = *face;
+}
+
+void cdg::runFileDialog(FileDialogCall call)
+{
+    fileRecord_.prepare(fileDialogSettings());
+    if (((*platform_).*call)(fileRecord_.record()) < 1)
+        return handleCancel();
+    if (const std::optional<QString> title = fileRecord_.chosenTitle())
+        FileTitle_ = *title;
+    if (const std::optional<QString> file = fileRecord_.chosenFile())
+        FileName_ = *file;
+}
+
+FileDialogSettings cdg::fileDialogSettings() const
+{
+    FileDialogSettings settings;
+    settings.owner = hOwner_;
+    settings.flags = flags_;
+    settings.defaultExt = DefaultExt_;
+    settings.initDir = InitDir_;
+    settings.fileName = FileName_;
+    settings.filter = Filter_;
+    settings.filterIndex = FilterIndex_;
+    settings.title = DialogTitle_;
+    settings.libraryFolder = platform_->LibraryFolder();
+    settings.libraryInstance = platform_->LibraryInstance();
+    return settings;
+}
+
+void cdg::handleCancel() const
+{
+    if (CancelError_)
+        throw DialogError::cancelled();
+}
+
+void cdg::keepFixedSize()
+{
+    setFixedSize(twipsToPixels(WidthTwips, logicalDpiX()), twipsToPixels(HeightTwips, logicalDpiY()));
+}
+
+void cdg::showEvent(QShowEvent* event)
+{
+    // The screen, and with it the resolution, is known for sure only now.
+    keepFixedSize();
+    QWidget::showEvent(event);
+}
+
+void cdg::paintEvent(QPaintEvent*)
+{
+    QPainter(this).drawImage(0, 0, IconFace::image());
+}

@@ -1,0 +1,7 @@
+#include "platform/dialogs/DialogPlatform.h"
+
+namespace Pendrix {
+
+DialogPlatform::~DialogPlatform() = default;
+
+} // namespace Pendrix

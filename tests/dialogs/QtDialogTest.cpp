@@ -1,0 +1,368 @@
+#include "dialogs/cdg.h"
+#include "platform/dialogs/DialogError.h"
+#include "platform/dialogs/QtDialogPlatform.h"
+
+#include "tests/fixtures/ModalWindow.h"
+
+#include "ErrorNumber.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Pendrix;
+
+namespace {
+
+// A file-dialog record with its buffers, for calling the Qt platform
+// directly; it starts in `folder` and leaves the working folder alone.
+struct DirectRecord {
+    DirectRecord(const QString& folder, std::uint32_t flags) : initialDir(folder.toUtf8())
+    {
+        record.lpstrFile = file;
+        record.nMaxFile = sizeof file;
+        record.lpstrFileTitle = title;
+        record.nMaxFileTitle = sizeof title;
+        record.lpstrInitialDir = initialDir.constData();
+        record.Flags = flags | OpenFileNameFlag::NoChangeDir;
+    }
+
+    QByteArray initialDir;
+    char file[255] = {};
+    char title[255] = {};
+    OPENFILENAME record;
+};
+
+// The control on Qt's real dialogs, driven from inside their event loops,
+// over a folder holding a.txt, b.txt and c.md.
+class QtDialogs : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        for (const char* name : {"a.txt", "b.txt", "c.md"})
+            touch(path(QLatin1String(name)));
+        control.setInitDir(folderPath());
+    }
+    void TearDown() override { QDir::setCurrent(startingFolder); }
+
+    QString folderPath() const { return QFileInfo(folder.path()).canonicalFilePath(); }
+    QString path(const QString& name) const { return folderPath() + u'/' + name; }
+    static void touch(const QString& file) { QFile(file).open(QIODevice::WriteOnly); }
+
+    // What the user types as the file name; a path or a name in the folder shown.
+    static void type(QFileDialog& dialog, const QString& text)
+    {
+        dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(text);
+    }
+    // What the dialog's Open or Save button does.
+    static void confirm(QFileDialog& dialog) { QMetaObject::invokeMethod(&dialog, "accept"); }
+    static void answerNextMessageBox(QMessageBox::StandardButton button, bool* seen)
+    {
+        whenModal<QMessageBox>([button, seen](QMessageBox& box) {
+            *seen = true;
+            box.button(button)->click();
+        });
+    }
+
+    QTemporaryDir folder;
+    QString startingFolder = QDir::currentPath();
+    cdg control;
+};
+
+} // namespace
+
+TEST_F(QtDialogs, OpenShowsTheControlsSetUpAndAnswersTheChoice)
+{
+    QWidget host;
+    host.show();
+    control.setHOwner(std::int32_t(host.winId()));
+    control.setFilter(QStringLiteral("Text|*.txt|Markdown|*.md"));
+    control.setFilterIndex(2);
+    control.setDialogTitle(QStringLiteral("Elegir documento"));
+    QString title, shownFolder, filter;
+    QWidget* owner = nullptr;
+    whenModal<QFileDialog>([&](QFileDialog& dialog) {
+        title = dialog.windowTitle();
+        shownFolder = dialog.directory().canonicalPath();
+        filter = dialog.selectedNameFilter();
+        owner = dialog.parentWidget();
+        type(dialog, path(u"c.md"_qs));
+        confirm(dialog);
+    });
+    control.ShowOpen();
+
+    EXPECT_EQ(title, u"Elegir documento"_qs);
+    EXPECT_EQ(shownFolder, folderPath());
+    EXPECT_TRUE(filter.startsWith(u"Markdown"_qs)) << filter.toStdString();
+    EXPECT_EQ(owner, &host);
+    EXPECT_EQ(control.FileName(), path(u"c.md"_qs));
+    EXPECT_EQ(control.FileTitle(), u"c.md"_qs);
+    EXPECT_EQ(QDir::currentPath(), folderPath()) << "the platform moves into the chosen folder";
+}
+
+TEST_F(QtDialogs, NoChangeDirKeepsTheWorkingFolder)
+{
+    control.setFlags(cdlOFNNoChangeDir);
+    whenModal<QFileDialog>([&](QFileDialog& dialog) {
+        type(dialog, path(u"a.txt"_qs));
+        confirm(dialog);
+    });
+    control.ShowOpen();
+    EXPECT_EQ(control.FileName(), path(u"a.txt"_qs));
+    EXPECT_EQ(QDir::currentPath(), startingFolder);
+}
+
+TEST_F(QtDialogs, WithoutInitDirOpenStartsInTheLibrarysFolder)
+{
+    control.setInitDir(QString());
+    control.setCancelError(true);
+    QString shownFolder;
+    whenModal<QFileDialog>([&](QFileDialog& dialog) {
+        shownFolder = dialog.directory().canonicalPath();
+        dialog.reject();
+    });
+    EXPECT_EQ(errorNumber([&] { control.ShowOpen(); }), DialogError::Cancelled);
+    EXPECT_EQ(shownFolder, QDir(QStringLiteral(PENDRIX_LIBRARY_DIR)).canonicalPath());
+    EXPECT_EQ(control.InitDir(), QString());
+    EXPECT_EQ(control.FileName(), QString());
+}
+
+TEST_F(QtDialogs, SeveralFilesComeBackInTheListFormAndFileNameGetsTheFolder)
+{
+    const auto chooseTwo = [this] {
+        whenModal<QFileDialog>([](QFileDialog& dialog) {
+            type(dialog, u"\"a.txt\" \"b.txt\""_qs);
+            confirm(dialog);
+        });
+    };
+    control.setFlags(CommonDialog_Flags(cdlOFNAllowMultiselect | cdlOFNExplorer | cdlOFNFileMustExist));
+    chooseTwo();
+    control.ShowOpen();
+    EXPECT_EQ(control.FileName(), folderPath());
+
+    QtDialogPlatform platform;
+    DirectRecord direct(folderPath(), OpenFileNameFlag::AllowMultiSelect);
+    chooseTwo();
+    ASSERT_EQ(platform.GetOpenFileNameA(direct.record), 1);
+    const QByteArray expected = direct.initialDir + QByteArray("\0a.txt\0b.txt\0\0", 14);
+    EXPECT_EQ(QByteArray(direct.file, expected.size()), expected);
+    EXPECT_EQ(direct.record.nFileOffset, direct.initialDir.size() + 1);
+}
+
+// Open shows an "open as read-only" box unless told to hide it; the box
+// starts from the read-only bit and answers in it.
+TEST_F(QtDialogs, TheReadOnlyBoxFollowsTheFlags)
+{
+    const struct {
+        std::uint32_t flags;
+        bool boxShown;
+        bool startsChecked;
+    } cases[] = {
+        {0, true, false},
+        {OpenFileNameFlag::ReadOnly, true, true},
+        {OpenFileNameFlag::HideReadOnly | OpenFileNameFlag::ReadOnly, false, false},
+    };
+    for (const auto& c : cases) {
+        QtDialogPlatform platform;
+        DirectRecord direct(folderPath(), c.flags);
+        bool shown = false;
+        bool checked = false;
+        whenModal<QFileDialog>([&](QFileDialog& dialog) {
+            auto* box = dialog.findChild<QCheckBox*>(u"readOnlyBox"_qs);
+            shown = box && box->isVisible();
+            checked = box && box->isChecked();
+            if (box)
+                box->setChecked(!checked);
+            type(dialog, path(u"a.txt"_qs));
+            confirm(dialog);
+        });
+        ASSERT_EQ(platform.GetOpenFileNameA(direct.record), 1);
+        EXPECT_EQ(shown, c.boxShown) << c.flags;
+        EXPECT_EQ(checked, c.startsChecked) << c.flags;
+        EXPECT_EQ((direct.record.Flags & OpenFileNameFlag::ReadOnly) != 0, c.boxShown && !c.startsChecked) << c.flags;
+        EXPECT_STREQ(direct.title, "a.txt");
+    }
+}
+
+TEST_F(QtDialogs, SaveAddsTheDefaultExtensionAndAsksBeforeReplacing)
+{
+    control.setDefaultExt(u"txt"_qs);
+    control.setFlags(cdlOFNOverwritePrompt);
+    bool asked = false;
+    whenModal<QFileDialog>([&](QFileDialog& dialog) {
+        answerNextMessageBox(QMessageBox::Yes, &asked);
+        type(dialog, u"a"_qs);
+        confirm(dialog);
+    });
+    control.ShowSave();
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(control.FileName(), path(u"a.txt"_qs));
+    EXPECT_EQ(control.FileTitle(), u"a.txt"_qs);
+}
+
+TEST_F(QtDialogs, CreatePromptAsksBeforeANewFileIsAccepted)
+{
+    control.setFlags(cdlOFNCreatePrompt);
+    bool asked = false;
+    whenModal<QFileDialog>([&](QFileDialog& dialog) {
+        answerNextMessageBox(QMessageBox::Yes, &asked);
+        type(dialog, u"nuevo.txt"_qs);
+        confirm(dialog);
+    });
+    control.ShowOpen();
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(control.FileName(), path(u"nuevo.txt"_qs));
+}
+
+TEST_F(QtDialogs, PathMustExistRefusesAMissingFolder)
+{
+    control.setFileName(u"previo.txt"_qs);
+    control.setFlags(cdlOFNPathMustExist);
+    bool warned = false;
+    bool stillOpen = false;
+    whenModal<QFileDialog>([&](QFileDialog& dialog) {
+        answerNextMessageBox(QMessageBox::Ok, &warned);
+        type(dialog, folderPath() + u"/no/such/x.txt"_qs);
+        confirm(dialog);
+        stillOpen = dialog.isVisible();
+        dialog.reject();
+    });
+    control.ShowOpen();
+    EXPECT_TRUE(warned);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(control.FileName(), u"previo.txt"_qs);
+}
+
+// The file buffer holds 255 bytes with the NUL: a path of 254 comes back
+// whole, a path of 255 does not fit and counts as no choice.
+TEST_F(QtDialogs, APathMustLeaveRoomForItsNulInTheBuffer)
+{
+    const QString deep = folderPath() + u'/' + QString(100, u'd');
+    ASSERT_TRUE(QDir().mkpath(deep));
+    const QString fits = deep + u'/' + QString(254 - deep.size() - 1, u'f');
+    const QString tooLong = fits + u'g';
+    touch(fits);
+    touch(tooLong);
+    control.setInitDir(deep);
+    for (const QString& file : {fits, tooLong}) {
+        whenModal<QFileDialog>([file](QFileDialog& dialog) {
+            type(dialog, file);
+            confirm(dialog);
+        });
+        control.ShowOpen();
+    }
+    EXPECT_EQ(control.FileName(), fits);
+    EXPECT_EQ(control.FileName().size(), 254);
+}
+
+TEST_F(QtDialogs, ColorStartsFromRGBResultAndAnswersThePick)
+{
+    control.setRGBResult(0x0000FF);
+    control.setFlags(cdlCCRGBInit);
+    QColor start;
+    QColor firstCustom;
+    whenModal<QColorDialog>([&](QColorDialog& dialog) {
+        start = dialog.currentColor();
+        firstCustom = QColorDialog::customColor(0);
+        dialog.setCurrentColor(QColor(0x12, 0x34, 0x56));
+        dialog.accept();
+    });
+    control.ShowColor();
+    EXPECT_EQ(start, QColor(Qt::red));
+    EXPECT_EQ(firstCustom, QColor(Qt::white));
+    EXPECT_EQ(control.RGBResult(), 0x563412);
+}
+
+TEST_F(QtDialogs, ColorFlagsChooseBetweenTheCompactAndTheFullDialog)
+{
+    const struct {
+        std::int32_t flags;
+        bool pickerShown;
+        bool defineButton;
+        bool defineEnabled;
+    } cases[] = {
+        {0, false, true, true},
+        {cdlCCFullOpen, true, false, false},
+        {cdlCCPreventFullOpen, false, true, false},
+        {cdlCCFullOpen | cdlCCPreventFullOpen, false, true, false},
+    };
+    control.setRGBResult(0x0000FF);
+    for (const auto& c : cases) {
+        control.setFlags(CommonDialog_Flags(c.flags));
+        QColor start;
+        bool pickerShown = false;
+        QPushButton* define = nullptr;
+        bool defineEnabled = false;
+        bool pickerShownAfterDefine = false;
+        whenModal<QColorDialog>([&](QColorDialog& dialog) {
+            start = dialog.currentColor();
+            QWidget* picker = nullptr;
+            for (QWidget* child : dialog.findChildren<QWidget*>())
+                if (child->inherits("QColorPicker"))
+                    picker = child;
+            pickerShown = picker && picker->isVisibleTo(&dialog);
+            define = dialog.findChild<QPushButton*>(u"defineCustomColors"_qs);
+            if (define && define->isEnabled()) {
+                defineEnabled = true;
+                define->click();
+                pickerShownAfterDefine = picker->isVisibleTo(&dialog);
+            }
+            dialog.reject();
+        });
+        control.ShowColor();
+        EXPECT_EQ(start, QColor(Qt::black)) << "without cdlCCRGBInit the dialog starts on black";
+        EXPECT_EQ(pickerShown, c.pickerShown) << c.flags;
+        EXPECT_EQ(define != nullptr, c.defineButton) << c.flags;
+        EXPECT_EQ(defineEnabled, c.defineEnabled) << c.flags;
+        EXPECT_EQ(pickerShownAfterDefine, c.defineEnabled) << c.flags;
+    }
+    EXPECT_EQ(control.RGBResult(), 0x0000FF);
+}
+
+TEST_F(QtDialogs, FontStartsFromThePropertiesAndAnswersFontAndColour)
+{
+    control.setFontName(u"DejaVu Sans"_qs);
+    control.setFontSize(12);
+    control.setBold(true);
+    control.setRGBResult(0x0000FF);
+    QFont start;
+    QString startColor;
+    whenModal<QDialog>([&](QDialog& dialog) {
+        auto* fonts = dialog.findChild<QFontDialog*>();
+        start = fonts->currentFont();
+        auto* colorButton = dialog.findChild<QPushButton*>(u"colorButton"_qs);
+        startColor = colorButton->text();
+        QFont chosen(u"DejaVu Serif"_qs, 14);
+        chosen.setItalic(true);
+        chosen.setUnderline(true);
+        fonts->setCurrentFont(chosen);
+        whenModal<QColorDialog>([](QColorDialog& colors) {
+            colors.setCurrentColor(QColor(0, 128, 0));
+            colors.accept();
+        });
+        colorButton->click();
+        dialog.accept();
+    });
+    control.ShowFont();
+
+    EXPECT_EQ(start.family(), u"DejaVu Sans"_qs);
+    EXPECT_EQ(start.pointSize(), 12);
+    EXPECT_TRUE(start.bold());
+    EXPECT_EQ(startColor, u"#FF0000"_qs);
+    EXPECT_EQ(control.FontName(), u"DejaVu Serif"_qs);
+    EXPECT_EQ(control.FontSize(), 14);
+    EXPECT_FALSE(control.Bold());
+    EXPECT_TRUE(control.Italic());
+    EXPECT_TRUE(control.Underline());
+    EXPECT_FALSE(control.StrikeThru());
+    EXPECT_EQ(control.RGBResult(), 0x008000);
+}

@@ -1,0 +1,120 @@
+#include "RecordingDialogPlatform.h"
+
+#include <cstring>
+
+using namespace Pendrix;
+
+namespace {
+
+QByteArray bytes(const char* text)
+{
+    return text ? QByteArray(text) : QByteArray();
+}
+
+QByteArray throughDoubleNul(const char* text)
+{
+    if (!text)
+        return {};
+    qsizetype length = 0;
+    while (text[length] != '\0' || text[length + 1] != '\0')
+        ++length;
+    return QByteArray(text, length + 2);
+}
+
+} // namespace
+
+std::int32_t RecordingDialogPlatform::recordFileDialog(OPENFILENAME& record, bool save)
+{
+    FileDialogCall call;
+    call.save = save;
+    call.record = record;
+    call.filter = throughDoubleNul(record.lpstrFilter);
+    call.file = QByteArray(record.lpstrFile, record.nMaxFile);
+    call.fileTitle = QByteArray(record.lpstrFileTitle, record.nMaxFileTitle);
+    call.initialDir = bytes(record.lpstrInitialDir);
+    call.title = bytes(record.lpstrTitle);
+    call.defaultExt = bytes(record.lpstrDefExt);
+    fileDialogs.push_back(call);
+    return answerFileDialog ? answerFileDialog(record) : 0;
+}
+
+std::int32_t RecordingDialogPlatform::GetOpenFileNameA(OPENFILENAME& record)
+{
+    return recordFileDialog(record, false);
+}
+
+std::int32_t RecordingDialogPlatform::GetSaveFileNameA(OPENFILENAME& record)
+{
+    return recordFileDialog(record, true);
+}
+
+std::int32_t RecordingDialogPlatform::ChooseColorA(CHOOSECOLOR& record)
+{
+    ColorDialogCall call;
+    call.record = record;
+    std::memcpy(call.customColors.data(), record.lpCustColors, sizeof call.customColors);
+    colorDialogs.push_back(call);
+    return answerColorDialog ? answerColorDialog(record) : 0;
+}
+
+std::int32_t RecordingDialogPlatform::ChooseFontA(CHOOSEFONT& record)
+{
+    fontDialogs.push_back({record, *record.lpLogFont, bytes(record.lpTemplateName), bytes(record.lpszStyle)});
+    return answerFontDialog ? answerFontDialog(record) : 0;
+}
+
+HDC RecordingDialogPlatform::GetDC(HWND window)
+{
+    calls.append(QStringLiteral("GetDC(%1)").arg(window));
+    return nextDc_++;
+}
+
+std::int32_t RecordingDialogPlatform::ReleaseDC(HWND window, HDC dc)
+{
+    calls.append(QStringLiteral("ReleaseDC(%1,%2)").arg(window).arg(dc));
+    return 1;
+}
+
+std::int32_t RecordingDialogPlatform::GetDeviceCaps(HDC dc, std::int32_t index)
+{
+    calls.append(QStringLiteral("GetDeviceCaps(%1,%2)").arg(dc).arg(index));
+    return index == LOGPIXELSY ? pixelsPerInch : 0;
+}
+
+HFONT RecordingDialogPlatform::CreateFontIndirectA(const LOGFONT& font)
+{
+    calls.append(QStringLiteral("CreateFontIndirectA"));
+    createdFonts.push_back(font);
+    return fontToCreate;
+}
+
+HGDIOBJ RecordingDialogPlatform::SelectObject(HDC dc, HGDIOBJ object)
+{
+    calls.append(QStringLiteral("SelectObject(%1,%2)").arg(dc).arg(object));
+    return 0;
+}
+
+std::int32_t RecordingDialogPlatform::DeleteObject(HGDIOBJ object)
+{
+    calls.append(QStringLiteral("DeleteObject(%1)").arg(object));
+    return 1;
+}
+
+std::int32_t RecordingDialogPlatform::GetTextFaceA(HDC dc, std::int32_t count, char* faceName)
+{
+    calls.append(QStringLiteral("GetTextFaceA(%1,%2)").arg(dc).arg(count));
+    const QByteArray face = textFace.left(count - 1);
+    std::memcpy(faceName, face.constData(), size_t(face.size()));
+    faceName[face.size()] = '\0';
+    return std::int32_t(face.size());
+}
+
+std::function<std::int32_t(OPENFILENAME&)> RecordingDialogPlatform::confirmFile(const QByteArray& file,
+                                                                                const QByteArray& title)
+{
+    return [file, title](OPENFILENAME& record) {
+        std::memcpy(record.lpstrFile, file.constData(), size_t(file.size()));
+        std::memcpy(record.lpstrFileTitle, title.constData(), size_t(title.size()));
+        return 1;
+    };
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/dialogs/DialogPlatform.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <vector>
+
+// Stands in for the dialog services: keeps a copy of every record the
+// control hands over, with the texts its pointers reach at that moment, logs
+// every other service call, and answers as the test has set it up. Dialogs
+// answer 0 (cancel) unless told otherwise.
+class RecordingDialogPlatform : public Pendrix::DialogPlatform {
+public:
+    struct FileDialogCall {
+        bool save = false;
+        Pendrix::OPENFILENAME record;
+        QByteArray filter;      // through the first double NUL
+        QByteArray file;        // all nMaxFile bytes
+        QByteArray fileTitle;   // all nMaxFileTitle bytes
+        QByteArray initialDir;
+        QByteArray title;
+        QByteArray defaultExt;
+    };
+    struct ColorDialogCall {
+        Pendrix::CHOOSECOLOR record;
+        std::array<Pendrix::COLORREF, Pendrix::CustomColorCount> customColors{};
+    };
+    struct FontDialogCall {
+        Pendrix::CHOOSEFONT record;
+        Pendrix::LOGFONT font;
+        QByteArray templateName;
+        QByteArray style;
+    };
+
+    std::int32_t GetOpenFileNameA(Pendrix::OPENFILENAME& record) override;
+    std::int32_t GetSaveFileNameA(Pendrix::OPENFILENAME& record) override;
+    std::int32_t ChooseColorA(Pendrix::CHOOSECOLOR& record) override;
+    std::int32_t ChooseFontA(Pendrix::CHOOSEFONT& record) override;
+    Pendrix::HDC GetDC(Pendrix::HWND window) override;
+    std::int32_t ReleaseDC(Pendrix::HWND window, Pendrix::HDC dc) override;
+    std::int32_t GetDeviceCaps(Pendrix::HDC dc, std::int32_t index) override;
+    Pendrix::HFONT CreateFontIndirectA(const Pendrix::LOGFONT& font) override;
+    Pendrix::HGDIOBJ SelectObject(Pendrix::HDC dc, Pendrix::HGDIOBJ object) override;
+    std::int32_t DeleteObject(Pendrix::HGDIOBJ object) override;
+    std::int32_t GetTextFaceA(Pendrix::HDC dc, std::int32_t count, char* faceName) override;
+    Pendrix::HINSTANCE LibraryInstance() override { return libraryInstance; }
+    QString LibraryFolder() override { return libraryFolder; }
+
+    // An answer that confirms a file dialog with these bytes at the start of
+    // the file and title buffers.
+    static std::function<std::int32_t(Pendrix::OPENFILENAME&)> confirmFile(const QByteArray& file,
+                                                                          const QByteArray& title);
+
+    std::vector<FileDialogCall> fileDialogs;
+    std::vector<ColorDialogCall> colorDialogs;
+    std::vector<FontDialogCall> fontDialogs;
+    std::vector<Pendrix::LOGFONT> createdFonts;
+    // The device-context and font services in call order, e.g. "GetDC(7)".
+    QStringList calls;
+
+    std::function<std::int32_t(Pendrix::OPENFILENAME&)> answerFileDialog;
+    std::function<std::int32_t(Pendrix::CHOOSECOLOR&)> answerColorDialog;
+    std::function<std::int32_t(Pendrix::CHOOSEFONT&)> answerFontDialog;
+    std::int32_t pixelsPerInch = 96;
+    Pendrix::HFONT fontToCreate = 0x4001;
+    QByteArray textFace = "DejaVu Sans";
+    Pendrix::HINSTANCE libraryInstance = 0x5000;
+    QString libraryFolder = QStringLiteral("/opt/pendrix/lib");
+
+private:
+    std::int32_t recordFileDialog(Pendrix::OPENFILENAME& record, bool save);
+
+    Pendrix::HDC nextDc_ = 0x100;
+};
