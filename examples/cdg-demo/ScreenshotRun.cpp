@@ -1,0 +1,67 @@
+#include "ScreenshotRun.h"
+
+#include "DemoWindow.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+
+ScreenshotRun::ScreenshotRun(DemoWindow& window, QString folder) : window_(window), folder_(std::move(folder))
+{
+    shots_ = {
+        {"ShowOpen", QStringLiteral("open.png"), nullptr},
+        {"ShowSave", QStringLiteral("save.png"), nullptr},
+        {"ShowColor", QStringLiteral("color.png"), nullptr},
+        {"ShowColor", QStringLiteral("color-full.png"),
+         [](QWidget& dialog) {
+             if (auto* define = dialog.findChild<QPushButton*>(QStringLiteral("defineCustomColors")))
+                 define->click();
+         }},
+        {"ShowFont", QStringLiteral("font.png"), nullptr},
+    };
+}
+
+void ScreenshotRun::next()
+{
+    if (taken_ == shots_.size()) {
+        save(window_, QStringLiteral("form.png"));
+        QApplication::quit();
+        return;
+    }
+    const Shot shot = shots_[taken_++];
+    pictureNextDialog(shot);
+    window_.run(shot.method);
+    QTimer::singleShot(0, this, &ScreenshotRun::next);
+}
+
+// Waits for the dialog, gives it time to lay out and paint, pictures it and
+// cancels it.
+void ScreenshotRun::pictureNextDialog(const Shot& shot)
+{
+    auto* poll = new QTimer(this);
+    poll->setInterval(50);
+    connect(poll, &QTimer::timeout, this, [this, poll, shot] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll->deleteLater();
+        poll->stop();
+        if (shot.prepare)
+            shot.prepare(*dialog);
+        QTimer::singleShot(600, dialog, [this, dialog, shot] {
+            save(*dialog, shot.file);
+            dialog->reject();
+        });
+    });
+    poll->start();
+}
+
+void ScreenshotRun::save(QWidget& widget, const QString& file) const
+{
+    const QString path = QDir(folder_).filePath(file);
+    const bool saved = widget.grab().save(path);
+    std::fprintf(stderr, "cdg-demo: %s %s\n", saved ? "saved" : "could not save", qPrintable(path));
+}
