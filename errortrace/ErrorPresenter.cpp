@@ -4,6 +4,7 @@
 #include "errortrace/MessageBoxPresenter.h"
 
 #include <QApplication>
+#include <QThread>
 
 namespace {
 
@@ -21,8 +22,10 @@ ErrorPresenter& ErrorPresenter::current()
 {
     if (installed())
         return *installed();
-    // The dialog needs windows; a program without them gets the message box.
-    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    // The dialog needs windows, and windows live on the application's own
+    // thread; a program without them, or another thread, gets the message box.
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (qobject_cast<const QApplication*>(application) && QThread::currentThread() == application->thread()) {
         static ErrorDialogPresenter dialog;
         return dialog;
     }

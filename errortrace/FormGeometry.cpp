@@ -102,6 +102,8 @@ QString FormGeometry::applicationName()
     return LibraryLocation::folder();
 }
 
+// Every step looks the window up itself, so that a missing window fails
+// inside the step, through the protocol, whatever earlier steps were answered.
 void FormGeometry::NKGuardarParametrosForma(QWidget*& frm)
 {
     Procedure p(QStringLiteral("modError"), QStringLiteral("NKGuardarParametrosForma"),
@@ -116,11 +118,14 @@ void FormGeometry::NKGuardarParametrosForma(QWidget*& frm)
                 setState(*frm, Normal);
         });
         const Store store(frm);
-        p.step(0, [&] { store.save("Top", numberText(Twips::fromPixels(frm->frameGeometry().top()))); });
-        p.step(0, [&] { store.save("Left", numberText(Twips::fromPixels(frm->frameGeometry().left()))); });
-        p.step(0, [&] { store.save("WindowsState", QString::number(stateOf(*frm))); });
-        p.step(0, [&] { store.save("Height", numberText(Twips::fromPixels(frm->frameGeometry().height()))); });
-        p.step(0, [&] { store.save("Width", numberText(Twips::fromPixels(frm->frameGeometry().width()))); });
+        const auto inTwips = [&](int (QRect::*part)() const) {
+            return numberText(Twips::fromPixels((window(frm).frameGeometry().*part)()));
+        };
+        p.step(0, [&] { store.save("Top", inTwips(&QRect::top)); });
+        p.step(0, [&] { store.save("Left", inTwips(&QRect::left)); });
+        p.step(0, [&] { store.save("WindowsState", QString::number(stateOf(window(frm)))); });
+        p.step(0, [&] { store.save("Height", inTwips(&QRect::height)); });
+        p.step(0, [&] { store.save("Width", inTwips(&QRect::width)); });
     });
 }
 
@@ -131,27 +136,31 @@ void FormGeometry::NKObtenerParametrosForma(QWidget*& frm, bool& bTamano)
     p.run([&] {
         const Store store(frm);
         p.step(0, [&] {
-            const QPoint at = frm->frameGeometry().topLeft();
-            frm->move(at.x(), Twips::toPixels(store.number("Top", Twips::fromPixels(at.y()))));
+            QWidget& w = window(frm);
+            const QPoint at = w.frameGeometry().topLeft();
+            w.move(at.x(), Twips::toPixels(store.number("Top", Twips::fromPixels(at.y()))));
         });
         p.step(0, [&] {
-            const QPoint at = frm->frameGeometry().topLeft();
-            frm->move(Twips::toPixels(store.number("Left", Twips::fromPixels(at.x()))), at.y());
+            QWidget& w = window(frm);
+            const QPoint at = w.frameGeometry().topLeft();
+            w.move(Twips::toPixels(store.number("Left", Twips::fromPixels(at.x()))), at.y());
         });
         short state = Normal;
         p.step(0, [&] { state = store.state("WindowsState"); });
-        p.step(0, [&] { setState(*frm, state); });
+        p.step(0, [&] { setState(window(frm), state); });
         if (p.test(0, [&] { return !bTamano; }))
             return;
-        if (p.test(0, [&] { return stateOf(*frm) == Maximised; }))
+        if (p.test(0, [&] { return stateOf(window(frm)) == Maximised; }))
             return;
         p.step(0, [&] {
-            const int outer = Twips::toPixels(store.number("Height", Twips::fromPixels(frm->frameGeometry().height())));
-            frm->resize(frm->width(), outer - frameExtra(*frm).height());
+            QWidget& w = window(frm);
+            const int outer = Twips::toPixels(store.number("Height", Twips::fromPixels(w.frameGeometry().height())));
+            w.resize(w.width(), outer - frameExtra(w).height());
         });
         p.step(0, [&] {
-            const int outer = Twips::toPixels(store.number("Width", Twips::fromPixels(frm->frameGeometry().width())));
-            frm->resize(outer - frameExtra(*frm).width(), frm->height());
+            QWidget& w = window(frm);
+            const int outer = Twips::toPixels(store.number("Width", Twips::fromPixels(w.frameGeometry().width())));
+            w.resize(outer - frameExtra(w).width(), w.height());
         });
     });
 }

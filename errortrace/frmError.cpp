@@ -113,7 +113,11 @@ void frmError::unload()
         return;
     unloaded_ = true;
     QWidget* self = this;
+    // A failure while saving is answered in a box of its own; that answer
+    // must not replace the one this dialog is about to give.
+    const int answer = ModError::lRespuesta();
     FormGeometry::NKGuardarParametrosForma(self);
+    ModError::setRespuesta(answer);
     hide();
 }
 

@@ -53,7 +53,7 @@ bool FieldRow::isAutoIncrement() const
 QString FieldRow::defaultLiteral(_nkMySQL& nk) const
 {
     const QString value = defaultText();
-    if (SqlText::isCurrentTimestamp(value))
+    if (SqlText::isExpressionDefault(value))
         return value;
     QVariant field = QVariant::fromValue(rs_.Fields(QStringLiteral("Default")));
     return nk.Texto(field);

@@ -26,8 +26,9 @@ public:
     QString extra() const;
     bool isAutoIncrement() const;
 
-    // The default as SQL: the current-timestamp function as it stands, any
-    // other value as a literal quoted by Texto, which reads the field itself.
+    // The default as SQL: an expression (current_timestamp(), curdate(),
+    // b'1', ...) as it stands, any other value as a literal quoted by Texto,
+    // which reads the field itself.
     QString defaultLiteral(_nkMySQL& nk) const;
 
 private:

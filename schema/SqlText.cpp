@@ -29,9 +29,10 @@ QString SqlText::upperOutsideLiterals(const QString& sql)
     return result;
 }
 
-bool SqlText::isCurrentTimestamp(const QString& defaultValue)
+bool SqlText::isExpressionDefault(const QString& defaultValue)
 {
-    static const QRegularExpression function(QStringLiteral(R"(^\s*current_timestamp\s*(\(\s*\d*\s*\))?\s*$)"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    return function.match(defaultValue).hasMatch();
+    static const QRegularExpression expression(
+        QStringLiteral(R"(^\s*(current_timestamp|[a-z_][a-z0-9_]*\s*\([^'"]*\)|b'[01]*')\s*$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return expression.match(defaultValue).hasMatch();
 }

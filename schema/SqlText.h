@@ -13,8 +13,10 @@ public:
     // literals, whose contents are values and keep their case.
     static QString upperOutsideLiterals(const QString& sql);
 
-    // Whether a default reported by the server is the current-timestamp
-    // function (with or without a precision), which must be written as a
-    // function and not as a text.
-    static bool isCurrentTimestamp(const QString& defaultValue);
+    // Whether a default reported by the server is an expression rather than
+    // a value: a function call such as current_timestamp(3), curdate() or
+    // uuid() (current_timestamp also without parentheses), or a bit literal
+    // such as b'1'. It must be written as it stands: quoted, the server
+    // refuses it or stores the text.
+    static bool isExpressionDefault(const QString& defaultValue);
 };

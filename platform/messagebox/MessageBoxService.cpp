@@ -4,6 +4,7 @@
 #include "platform/messagebox/TerminalMessageBox.h"
 
 #include <QApplication>
+#include <QThread>
 
 namespace {
 
@@ -26,7 +27,10 @@ MessageBoxService& MessageBoxService::current()
 {
     if (installed())
         return *installed();
-    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    // Windows live on the application's own thread; other threads use the
+    // terminal.
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (qobject_cast<const QApplication*>(application) && QThread::currentThread() == application->thread()) {
         static QtMessageBox window;
         return window;
     }

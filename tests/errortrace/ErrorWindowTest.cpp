@@ -6,15 +6,18 @@
 #include "platform/failure/Failure.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/messagebox/MessageBoxService.h"
+#include "platform/messagebox/QtMessageBox.h"
 #include "platform/screen/Twips.h"
 #include "platform/settings/SettingsStore.h"
 
 #include "tests/fixtures/ModalWindow.h"
 #include "tests/fixtures/RecordingMessageBox.h"
 
+#include <QDir>
 #include <QPushButton>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -128,6 +131,19 @@ TEST_F(ErrorWindow, ClosingAnswersAbortAndSavesTheGeometryOnce)
     EXPECT_EQ(SettingsStore::GetSetting(app, u"frmError"_qs, u"Top"_qs).toFloat(), Twips::fromPixels(30));
 }
 
+TEST_F(ErrorWindow, ClosingAnswersAbortEvenWhenSavingTheGeometryFails)
+{
+    // A folder where the settings file should be: every save fails.
+    ASSERT_TRUE(QDir().mkpath(SettingsStore::fileFor(FormGeometry::applicationName())));
+    box->answers = {MessageBoxService::Ignore, MessageBoxService::Ignore, MessageBoxService::Ignore,
+                    MessageBoxService::Ignore, MessageBoxService::Ignore};
+    whenModal<frmError>([&](frmError& dialog) { dialog.close(); });
+    const int answer = nestedFailure();
+    QDir(SettingsStore::fileFor(FormGeometry::applicationName())).removeRecursively();
+    EXPECT_EQ(answer, ModError::Abort);
+    EXPECT_FALSE(box->shown.isEmpty());
+}
+
 TEST_F(ErrorWindow, TheMinimumSizeSnapsBack)
 {
     frmError dialog;
@@ -183,6 +199,24 @@ TEST_F(ErrorWindow, AFailureWhileLoadingStillLetsTheDialogFinish)
     EXPECT_TRUE(box->shown.first().text.contains(u"Type mismatch"_qs)) << box->shown.first().text.toStdString();
     // The geometry procedure has left the trace again by the time it is listed.
     EXPECT_EQ(seen.rows.size(), 2);
+}
+
+// Windows belong to the application's thread; a failure on another thread
+// is shown without them.
+TEST(ErrorPresenterChoice, OtherThreadsGetNoWindows)
+{
+    ErrorPresenter::install(nullptr);
+    MessageBoxService::install(nullptr);
+    EXPECT_NE(dynamic_cast<ErrorDialogPresenter*>(&ErrorPresenter::current()), nullptr);
+    bool dialogElsewhere = true;
+    bool windowBoxElsewhere = true;
+    std::thread worker([&] {
+        dialogElsewhere = dynamic_cast<ErrorDialogPresenter*>(&ErrorPresenter::current()) != nullptr;
+        windowBoxElsewhere = dynamic_cast<QtMessageBox*>(&MessageBoxService::current()) != nullptr;
+    });
+    worker.join();
+    EXPECT_FALSE(dialogElsewhere);
+    EXPECT_FALSE(windowBoxElsewhere);
 }
 
 } // namespace

@@ -95,4 +95,22 @@ TEST_F(FormGeometryTest, AStoredTextThatIsNoNumberFailsThroughTheDialog)
     EXPECT_EQ(window.frameGeometry().top(), 80);
 }
 
+TEST_F(FormGeometryTest, WithoutAWindowEveryStepFailsThroughTheDialog)
+{
+    for (bool saving : {true, false}) {
+        SCOPED_TRACE(saving ? "save" : "restore");
+        presenter->reports.clear();
+        presenter->answers = QList<int>(20, ModError::Ignore);
+        QWidget* none = nullptr;
+        bool withSize = true;
+        if (saving)
+            FormGeometry::NKGuardarParametrosForma(none);
+        else
+            FormGeometry::NKObtenerParametrosForma(none, withSize);
+        ASSERT_FALSE(presenter->reports.isEmpty());
+        for (const ErrorReport& report : presenter->reports)
+            EXPECT_EQ(report.number(), 91);
+    }
+}
+
 } // namespace

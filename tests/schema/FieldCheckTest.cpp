@@ -20,7 +20,10 @@ protected:
              "estado ENUM('Nuevo','a,b') NOT NULL DEFAULT 'Nuevo',"
              "apostrofo VARCHAR(20) NULL DEFAULT 'It''s',"
              "alta DATETIME NOT NULL DEFAULT CURRENT_TIMESTAMP,"
-             "cambio DATETIME(3) NULL DEFAULT CURRENT_TIMESTAMP(3) ON UPDATE CURRENT_TIMESTAMP(3)"
+             "cambio DATETIME(3) NULL DEFAULT CURRENT_TIMESTAMP(3) ON UPDATE CURRENT_TIMESTAMP(3),"
+             "hoy DATE NULL DEFAULT curdate(),"
+             "clave VARCHAR(36) NOT NULL DEFAULT uuid(),"
+             "bandera BIT(1) NOT NULL DEFAULT b'1'"
              ") ENGINE=MyISAM"_qs);
     }
 
@@ -45,6 +48,9 @@ TEST_F(FieldCheck, FoundColumnGivesItsCurrentDefinition)
         {u"apostrofo"_qs, u"VARCHAR(20) NULL DEFAULT \"It's\""_qs},
         {u"alta"_qs, u"DATETIME NOT NULL DEFAULT current_timestamp()"_qs},
         {u"cambio"_qs, u"DATETIME(3) NULL DEFAULT current_timestamp(3) ON UPDATE CURRENT_TIMESTAMP(3)"_qs},
+        {u"hoy"_qs, u"DATE NULL DEFAULT curdate()"_qs},
+        {u"clave"_qs, u"VARCHAR(36) NOT NULL DEFAULT uuid()"_qs},
+        {u"bandera"_qs, u"BIT(1) NOT NULL DEFAULT b'1'"_qs},
     };
     for (auto [column, expected] : cases) {
         SCOPED_TRACE(column.toStdString());

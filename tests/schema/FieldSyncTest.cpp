@@ -142,6 +142,8 @@ TEST_F(FieldSync, EveryKindOfColumnIsAddedOrChangedWhole)
          "alta DATETIME NOT NULL DEFAULT CURRENT_TIMESTAMP,"
          "cambio TIMESTAMP(3) NOT NULL DEFAULT CURRENT_TIMESTAMP(3) ON UPDATE CURRENT_TIMESTAMP(3),"
          "espacios VARCHAR(20) NOT NULL DEFAULT 'a  b',"
+         "hoy DATE NULL DEFAULT curdate(),"
+         "bandera BIT(1) NOT NULL DEFAULT b'1',"
          "cantidad INT NOT NULL DEFAULT 1"
          ")"_qs);
     const QStringList names = columnOrder(fuente);

@@ -62,6 +62,8 @@ TEST_F(TableCopy, CopyToAnotherConnectionKeepsEveryKindOfColumn)
          "alta DATETIME NOT NULL DEFAULT CURRENT_TIMESTAMP,"
          "cambio TIMESTAMP(3) NOT NULL DEFAULT CURRENT_TIMESTAMP(3) ON UPDATE CURRENT_TIMESTAMP(3),"
          "texto TEXT NULL,"
+         "hoy DATE NULL DEFAULT curdate(),"
+         "bandera BIT(1) NOT NULL DEFAULT b'1',"
          "cantidad INT NOT NULL DEFAULT 1,"
          "fecha DATE NULL,"
          "PRIMARY KEY (id),"

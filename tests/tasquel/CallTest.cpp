@@ -116,6 +116,7 @@ TEST(tasquelCall, AMessageBoxGoesToStandardErrorAndCountsAsAFailure)
                                         "Answer: OK\n"))
         << missingKey.err.toStdString();
     EXPECT_FALSE(missingKey.err.contains("s3cr3t"));
+    EXPECT_FALSE(missingKey.out.contains("s3cr3t")) << missingKey.out.toStdString();
     EXPECT_EQ(missingKey.json().value("result"), QJsonValue(""));
 
     const QTemporaryDir dir;

@@ -208,6 +208,18 @@ TEST_F(tasquelStructure, AFailureDuringACheckOutranksTheDifferences)
     EXPECT_EQ(tables(), QStringList{"existente"});
 }
 
+// Copying a table that is not there fails at its first read; each Ignore
+// then fails the loop's next read the same way, so a fixed Ignore must give
+// up rather than run for ever.
+TEST_F(tasquelStructure, AFixedIgnoreGivesUpOnAFailureThatKeepsComingBack)
+{
+    const CommandRun run = structure("copy", {"--on-error=ignore", "no_such_table", "copia"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("ignored 100 times in a row; giving up")) << run.err.right(400).toStdString();
+    EXPECT_EQ(run.answers().count("Abort"), 1);
+    EXPECT_FALSE(tables().contains("copia"));
+}
+
 TEST_F(tasquelStructure, EchoSqlPrintsEveryStatementSentEachEndedByALineWithASemicolon)
 {
     ASSERT_EQ(update(firstScript).exitCode, 0);

@@ -60,10 +60,10 @@ AnswerPolicy AnswerPolicy::fromAnswers(const QString& text)
     return inOrder(answers);
 }
 
-int AnswerPolicy::answer()
+int AnswerPolicy::answer(const QString& failure)
 {
     ++reported_;
-    const int answer = decide();
+    const int answer = limitRepeatedIgnores(decide(), failure);
     writeAnswer(answerName(answer));
     return answer;
 }
@@ -114,6 +114,20 @@ int AnswerPolicy::limitRetries(int answer)
     }
     ++fixedRetries_;
     return answer;
+}
+
+int AnswerPolicy::limitRepeatedIgnores(int answer, const QString& failure)
+{
+    if (mode_ == Mode::Ask || answer != ignoreAnswer) {
+        sameIgnored_ = 0;
+        return answer;
+    }
+    sameIgnored_ = failure == lastIgnored_ ? sameIgnored_ + 1 : 1;
+    lastIgnored_ = failure;
+    if (sameIgnored_ <= repeatedIgnoreLimit)
+        return answer;
+    std::fprintf(out_, "(the same failure ignored %d times in a row; giving up)\n", repeatedIgnoreLimit);
+    return abortAnswer;
 }
 
 void AnswerPolicy::writeAnswer(const QString& name)

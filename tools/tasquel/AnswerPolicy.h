@@ -13,6 +13,10 @@ public:
     // A fixed Retry answers at most this many failures, then Abort: a failure
     // that never goes away would otherwise keep a script running forever.
     static constexpr int retryLimit = 10;
+    // A fixed Ignore answers the same failure at most this many times in a
+    // row, then Abort: ignoring a failed read inside a loop can fail the
+    // loop's next step the same way for ever.
+    static constexpr int repeatedIgnoreLimit = 100;
 
     // Asks on the terminal: the question on `out`, the answer from `in`.
     static AnswerPolicy ask(std::FILE* in = stdin, std::FILE* out = stderr);
@@ -27,8 +31,8 @@ public:
     static AnswerPolicy fromAnswers(const QString& text);
 
     // The answer (a MessageBoxService / ModError code: 3, 4 or 5) to one
-    // more failure.
-    int answer();
+    // more failure; `failure` tells repeats of the same failure apart.
+    int answer(const QString& failure = QString());
     // An answer the user gave elsewhere (in a window), counted and written
     // like the policy's own.
     int answered(int answer);
@@ -49,6 +53,7 @@ private:
     int decide();
     int askOnTerminal();
     int limitRetries(int answer);
+    int limitRepeatedIgnores(int answer, const QString& failure);
     void writeAnswer(const QString& name);
 
     Mode mode_;
@@ -57,4 +62,6 @@ private:
     std::FILE* out_;
     int reported_ = 0;
     int fixedRetries_ = 0;
+    QString lastIgnored_;
+    int sameIgnored_ = 0;
 };

@@ -23,7 +23,7 @@ int AnsweringMessageBox::show(const QString& text, int style, const QString& cap
         return answer;
     }
     if (asks)
-        return policy_->answer();
+        return policy_->answer(text);
     policy_->acknowledge();
     return Ok;
 }

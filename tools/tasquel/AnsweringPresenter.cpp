@@ -16,7 +16,7 @@ int AnsweringPresenter::present(const ErrorReport& report)
     write(report);
     if (window_)
         return policy_->answered(window_->present(report));
-    return policy_->answer();
+    return policy_->answer(report.text() + report.trace().join(u'\n'));
 }
 
 void AnsweringPresenter::write(const ErrorReport& report)

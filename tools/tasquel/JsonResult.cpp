@@ -49,8 +49,15 @@ QJsonObject JsonResult::byReferenceArguments(const MethodCall& call)
     for (qsizetype i = 0; i < parameters.size(); ++i) {
         if (!parameters.at(i).byReference)
             continue;
-        if (const std::optional<QJsonValue> value = valueOf(call.argument(int(i))))
-            arguments.insert(parameters.at(i).name, *value);
+        std::optional<QJsonValue> value = valueOf(call.argument(int(i)));
+        if (!value)
+            continue;
+        // An argument may be a connection string given as text; its password
+        // is the caller's and stays off the output. A result is what was
+        // asked for and is printed as it is.
+        if (value->isString())
+            value = QJsonValue(ConnectionString::masked(value->toString()));
+        arguments.insert(parameters.at(i).name, *value);
     }
     return arguments;
 }

@@ -12,5 +12,7 @@ int main(int argc, char** argv)
     const std::unique_ptr<QCoreApplication> application =
         WindowChoice::wanted(words) ? std::make_unique<QApplication>(argc, argv)
                                     : std::make_unique<QCoreApplication>(argc, argv);
-    return Tool::run(application->arguments().mid(1));
+    // The words as given: a window application would take out those that
+    // look like its own options (-style, -reverse, ...).
+    return Tool::run(words);
 }
