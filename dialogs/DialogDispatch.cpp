@@ -1,5 +1,7 @@
 #include "dialogs/DialogDispatch.h"
 
+#include "dialogs/ByNameControl.h"
+
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QObject>
@@ -18,16 +20,16 @@ int methodWithoutArguments(const QMetaObject* meta, const char* name)
     return -1;
 }
 
-// The object's own dispatch is called directly, so that the exception
-// crosses only the control's code on its way here, never Qt's.
+// The control's members called by name keep their error rather than
+// throwing it. It is cleared first, so that a write to a property that
+// cannot fail does not report the error of an earlier call.
 std::optional<DialogError> dispatch(QObject* control, QMetaObject::Call call, int index, void** arguments)
 {
-    try {
-        control->qt_metacall(call, index, arguments);
-    } catch (const DialogError& error) {
-        return error;
-    }
-    return std::nullopt;
+    auto* byName = qobject_cast<ByNameControl*>(control);
+    if (byName)
+        byName->clearLastError();
+    control->qt_metacall(call, index, arguments);
+    return byName ? byName->lastError() : std::nullopt;
 }
 
 } // namespace
@@ -41,7 +43,9 @@ std::optional<DialogError> DialogDispatch::call(QObject* control, const char* me
     return dispatch(control, QMetaObject::InvokeMetaMethod, index, arguments);
 }
 
-std::optional<DialogError> DialogDispatch::set(QObject* control, const char* property, const QVariant& value)
+// The setter gets the converted value itself, not a copy, so that a setter
+// taking its argument by reference can be seen replacing it.
+std::optional<DialogError> DialogDispatch::set(QObject* control, const char* property, QVariant& value)
 {
     const int index = control ? control->metaObject()->indexOfProperty(property) : -1;
     if (index < 0 || !control->metaObject()->property(index).isWritable())
@@ -49,10 +53,20 @@ std::optional<DialogError> DialogDispatch::set(QObject* control, const char* pro
     QVariant converted = value;
     if (!converted.convert(control->metaObject()->property(index).metaType()))
         return DialogError::typeMismatch(QLatin1String(property));
+    const QVariant handedOver = converted;
     int status = -1;
     int flags = 0;
     void* arguments[] = {converted.data(), &converted, &status, &flags};
-    return dispatch(control, QMetaObject::WriteProperty, index, arguments);
+    const std::optional<DialogError> error = dispatch(control, QMetaObject::WriteProperty, index, arguments);
+    if (converted != handedOver && converted.convert(value.metaType()))
+        value = converted;
+    return error;
+}
+
+std::optional<DialogError> DialogDispatch::set(QObject* control, const char* property, const QVariant& value)
+{
+    QVariant copy = value;
+    return set(control, property, copy);
 }
 
 } // namespace Pendrix

@@ -48,7 +48,8 @@ cdg::cdg(QWidget* parent) : cdg(std::make_shared<QtDialogPlatform>(), parent)
 {
 }
 
-cdg::cdg(std::shared_ptr<DialogPlatform> platform, QWidget* parent) : QWidget(parent), platform_(std::move(platform))
+cdg::cdg(std::shared_ptr<DialogPlatform> platform, QWidget* parent)
+    : ByNameControl(parent), platform_(std::move(platform))
 {
     keepFixedSize();
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "dialogs/ByNameControl.h"
 #include "dialogs/FileDialogRecord.h"
 #include "dialogs/FontSettings.h"
 #include "dialogs/_cdg.h"
 #include "platform/dialogs/DialogPlatform.h"
 
-#include <QWidget>
 #include <memory>
 
 // The dialog control. A form creates it with itself; the application sets
@@ -13,13 +13,21 @@
 // reads the results back from the same properties. Members can be called by
 // name (Q_PROPERTY, Q_INVOKABLE in interface order) and through _cdg.
 //
+// Errors: the members of _cdg, which this class implements, throw
+// Pendrix::DialogError. The members called by name through Qt's meta-object
+// never throw, since the exception would cross Qt's own code and, from the
+// event loop, end the process: the Action property and ShowOpen, ShowSave,
+// ShowColor and ShowFont (see ByNameControl) keep the error instead in the
+// read-only properties LastErrorNumber and LastErrorDescription, cleared at
+// the start of each such call. DialogDispatch returns it as a failed call.
+//
 // On the form the control keeps a fixed size of 480 by 465 twips and shows
 // its icon.
 //
 // CancelError: when it is true, a dialog the user cancels (or that could
 // not run) raises Pendrix::DialogError::Cancelled, "Cancel was selected.",
 // with every property as it was; when it is false the call just returns.
-class PENDRIX_EXPORT cdg : public QWidget, public _cdg {
+class PENDRIX_EXPORT cdg : public Pendrix::ByNameControl, public _cdg {
     Q_OBJECT
     Q_CLASSINFO("ProgId", "Pendrix.cdg")
     Q_CLASSINFO("ClassId", "{61240E0D-1FC9-467C-BD8F-83EBD3AB7B71}")
@@ -27,8 +35,7 @@ class PENDRIX_EXPORT cdg : public QWidget, public _cdg {
     Q_CLASSINFO("EventInterfaceId", "{2A37F2B6-9720-43CD-BAF6-FFC83679BEF2}")
     Q_CLASSINFO("TypeLibrary", "Pendrix {5604F75C-020E-4E15-9649-EF7C46B0DE50} 10.0")
     Q_CLASSINFO("TypeLibraryLocale", "0x409")
-    // Qt needs a getter for every property; Action stores nothing and reads 0.
-    Q_PROPERTY(Pendrix::CommonDialog_Actions Action READ noAction WRITE setAction STORED false DESIGNABLE false)
+    // Action, the first member, and the Show methods are ByNameControl's.
     Q_PROPERTY(bool CancelError READ CancelError WRITE setCancelError)
     Q_PROPERTY(int hOwner READ hOwner WRITE setHOwner)
     Q_PROPERTY(Pendrix::CommonDialog_Flags flags READ flags WRITE setFlags)
@@ -53,6 +60,9 @@ class PENDRIX_EXPORT cdg : public QWidget, public _cdg {
     Q_PROPERTY(QString HelpFile READ HelpFile WRITE setHelpFile)
     Q_PROPERTY(int HelpKey READ HelpKey WRITE setHelpKey)
     Q_PROPERTY(int RGBResult READ RGBResult WRITE setRGBResult)
+    // Not in _cdg: the error a call by name kept (ByNameControl).
+    Q_PROPERTY(int LastErrorNumber READ LastErrorNumber STORED false)
+    Q_PROPERTY(QString LastErrorDescription READ LastErrorDescription STORED false)
 
 public:
     // The control on Qt's dialogs.
@@ -114,10 +124,10 @@ public:
     std::int32_t RGBResult() const override { return std::int32_t(font_.color); }
     void setRGBResult(std::int32_t value) override { font_.color = Pendrix::COLORREF(value); }
 
-    Q_INVOKABLE void ShowOpen() override;
-    Q_INVOKABLE void ShowSave() override;
-    Q_INVOKABLE void ShowColor() override;
-    Q_INVOKABLE void ShowFont() override;
+    void ShowOpen() override;
+    void ShowSave() override;
+    void ShowColor() override;
+    void ShowFont() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -126,7 +136,7 @@ protected:
 private:
     using FileDialogCall = std::int32_t (Pendrix::DialogPlatform::*)(Pendrix::OPENFILENAME&);
 
-    Pendrix::CommonDialog_Actions noAction() const { return {}; }
+    _cdg& members() override { return *this; }
     void keepFixedSize();
     void runFileDialog(FileDialogCall call);
     Pendrix::FileDialogSettings fileDialogSettings() const;

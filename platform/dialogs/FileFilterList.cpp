@@ -17,6 +17,18 @@ QString nextItem(const char*& text)
     return item;
 }
 
+// Qt reads the patterns inside the last parentheses, separated by spaces.
+// It also reads "*.*" as names that hold a dot, where the platform's lists
+// mean every file, "Makefile" included.
+QString qtPatterns(const QString& patterns)
+{
+    QStringList list = patterns.split(u';');
+    for (QString& pattern : list)
+        if (pattern.trimmed() == u"*.*")
+            pattern = QStringLiteral("*");
+    return list.join(u' ');
+}
+
 } // namespace
 
 QStringList FileFilterList::fromText(const char* text)
@@ -31,10 +43,9 @@ QStringList FileFilterList::fromText(const char* text)
         const QString patterns = nextItem(text);
         if (patterns.isEmpty())
             break;
-        // Qt reads the patterns inside the last parentheses, separated by
-        // spaces; the dialog hides that part, so the user sees the
+        // The dialog hides the part in parentheses, so the user sees the
         // description as the caller wrote it.
-        filters.append(description + QStringLiteral(" (") + QString(patterns).replace(u';', u' ') + u')');
+        filters.append(description + QStringLiteral(" (") + qtPatterns(patterns) + u')');
     }
     return filters;
 }

@@ -26,6 +26,9 @@ FontColorDialog::FontColorDialog(QWidget* owner)
     fonts_->setWindowFlags(Qt::Widget);
     fonts_->setSizeGripEnabled(false);
     fonts_->installEventFilter(this);
+    // The picker closes itself on Return in its family and style lists and
+    // on Escape; the whole dialog closes with it, with the same answer.
+    connect(fonts_, &QDialog::finished, this, &QDialog::done);
     colorButton_->setObjectName(QStringLiteral("colorButton"));
     colorLabel_->setBuddy(colorButton_);
     connect(colorButton_, &QPushButton::clicked, this, &FontColorDialog::chooseColor);
@@ -88,21 +91,16 @@ void FontColorDialog::chooseColor()
         setColor(dialog.selectedColor());
 }
 
-// Qt's picker is a dialog of its own: Escape and Enter inside it would
-// close only the picker, so they go to this dialog instead.
+// Qt's picker is a dialog of its own and without buttons: Return or Enter
+// that its other fields pass on to it would find no default button there
+// and do nothing, so they confirm this dialog instead.
 bool FontColorDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == fonts_ && event->type() == QEvent::KeyPress) {
-        switch (static_cast<QKeyEvent*>(event)->key()) {
-        case Qt::Key_Escape:
-            reject();
-            return true;
-        case Qt::Key_Enter:
-        case Qt::Key_Return:
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Enter || key == Qt::Key_Return) {
             accept();
             return true;
-        default:
-            break;
         }
     }
     return QDialog::eventFilter(watched, event);

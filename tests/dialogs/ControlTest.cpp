@@ -2,6 +2,7 @@
 #include "dialogs/cdg.h"
 #include "platform/dialogs/DialogError.h"
 
+#include "ErrorNumber.h"
 #include "RecordingDialogPlatform.h"
 
 #include <QMetaEnum>
@@ -99,6 +100,20 @@ TEST_F(Control, IconSizeSettlesOnSixteenOrThirtyTwo)
 
     control.setProperty("IconSize", 0);
     EXPECT_EQ(control.property("IconSize").toInt(), 32);
+
+    // By name too, the caller's variable receives the replacement, in its
+    // own type; a setter that keeps its argument leaves the variable as it
+    // was, even where the write converted it.
+    const struct {
+        const char* property;
+        QVariant written;
+        QVariant after;
+    } byName[] = {{"IconSize", 20, 32}, {"FontSize", 12.7, 12.7}};
+    for (const auto& c : byName) {
+        QVariant variable = c.written;
+        ASSERT_FALSE(DialogDispatch::set(&control, c.property, variable)) << c.property;
+        EXPECT_EQ(variable, c.after) << c.property << " left " << variable.toString().toStdString();
+    }
 }
 
 TEST_F(Control, EnumerationPropertiesHoldAnyNumber)
@@ -201,12 +216,48 @@ TEST_F(Control, DispatchCallersReceiveTheControlsErrors)
         EXPECT_EQ(error->description(), QStringLiteral("Cancel was selected."));
     }
 
+    EXPECT_FALSE(DialogDispatch::set(&control, "DialogTitle", QStringLiteral("Color")))
+        << "a write that cannot fail reports no earlier error";
+
     control.setCancelError(false);
     EXPECT_FALSE(DialogDispatch::call(&control, "ShowColor"));
 
     const std::optional<DialogError> missing = DialogDispatch::call(&control, "ShowFindFiles");
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->number(), DialogError::Unsupported);
+}
+
+// Qt's own calls by name run the control inside Qt's code, which a C++
+// exception must not cross (from the event loop it ends the process), so
+// the control keeps the error for the caller to read. C++ callers of _cdg
+// still get it thrown.
+TEST_F(Control, QtsByNameCallsKeepTheErrorThatCppCallsThrow)
+{
+    control.setCancelError(true);
+    _cdg& cpp = control;
+    const struct {
+        const char* member;
+        std::function<void()> byName;
+        std::function<void()> inCpp;
+        DialogError error;
+    } cases[] = {
+        {"Action", [&] { control.setProperty("Action", int(cdlgHelp)); }, [&] { cpp.setAction(cdlgHelp); },
+         DialogError::unsupported(u"ShowHelp"_qs)},
+        {"ShowColor", [&] { QMetaObject::invokeMethod(&control, "ShowColor"); }, [&] { cpp.ShowColor(); },
+         DialogError::cancelled()},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NO_THROW(c.byName()) << c.member;
+        EXPECT_EQ(control.property("LastErrorNumber").toInt(), c.error.number()) << c.member;
+        EXPECT_EQ(control.property("LastErrorDescription").toString(), c.error.description()) << c.member;
+        EXPECT_EQ(errorNumber(c.inCpp), c.error.number()) << c.member;
+    }
+
+    // The next call by name starts without the error.
+    control.setCancelError(false);
+    QMetaObject::invokeMethod(&control, "ShowColor");
+    EXPECT_EQ(control.LastErrorNumber(), 0);
+    EXPECT_EQ(control.LastErrorDescription(), QString());
 }
 
 TEST_F(Control, KeepsItsSizeOnTheForm)

@@ -114,7 +114,10 @@ TEST_P(FileDialog, PassesTheFilterInTheListForm)
         {"", QByteArray("\0\0", 2)},
         {"Text|*.txt", QByteArray("Text\0*.txt\0\0", 12)},
         {"Odd|*.a|Left", QByteArray("Odd\0*.a\0Left\0\0", 14)},
-        {"Empty||Item|*.b", QByteArray("Empty\0\0", 7)},
+        {"Empty||Item|*.b", QByteArray("Empty\0\0Item\0*.b\0\0", 17)},
+        // The third closing NUL cannot be told from the one past the text's
+        // end; the trailing "|" must still become a NUL.
+        {"Text|*.txt|", QByteArray("Text\0*.txt\0\0", 12)},
     };
     for (const auto& c : cases) {
         control.setFilter(QString::fromUtf8(c.filter));

@@ -9,10 +9,14 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -63,6 +67,26 @@ protected:
     {
         dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(text);
     }
+    // The names the dialog lists in `subfolder` once it has gone there. The
+    // folder is read in the background; going there from elsewhere makes
+    // sure its end is reported after the wait starts.
+    static QStringList listing(QFileDialog& dialog, const QString& subfolder)
+    {
+        auto* files = dialog.findChild<QFileSystemModel*>();
+        QEventLoop loaded;
+        QObject::connect(files, &QFileSystemModel::directoryLoaded, &loaded, [&](const QString& folder) {
+            if (QFileInfo(folder).canonicalFilePath() == subfolder)
+                loaded.quit();
+        });
+        dialog.setDirectory(subfolder);
+        loaded.exec();
+        const QModelIndex shown = files->index(subfolder);
+        QStringList names;
+        for (int row = 0; row < files->rowCount(shown); ++row)
+            names.append(files->index(row, 0, shown).data().toString());
+        names.sort();
+        return names;
+    }
     // What the dialog's Open or Save button does.
     static void confirm(QFileDialog& dialog) { QMetaObject::invokeMethod(&dialog, "accept"); }
     static void answerNextMessageBox(QMessageBox::StandardButton button, bool* seen)
@@ -107,6 +131,34 @@ TEST_F(QtDialogs, OpenShowsTheControlsSetUpAndAnswersTheChoice)
     EXPECT_EQ(control.FileName(), path(u"c.md"_qs));
     EXPECT_EQ(control.FileTitle(), u"c.md"_qs);
     EXPECT_EQ(QDir::currentPath(), folderPath()) << "the platform moves into the chosen folder";
+}
+
+// Qt reads "*.*" as names that hold a dot; in the control's filters it
+// means every file, those without an extension too.
+TEST_F(QtDialogs, AllFilesListsFilesWithoutAnExtension)
+{
+    const QString mixed = path(u"mixed"_qs);
+    ASSERT_TRUE(QDir().mkdir(mixed));
+    for (const char* name : {"Makefile", "README", "a.txt", "B.TXT"})
+        touch(mixed + u'/' + QLatin1String(name));
+    const struct {
+        const char* filter;
+        const char* listed;
+    } cases[] = {
+        {"All files|*.*", "B.TXT Makefile README a.txt"},
+        {"Text or all|*.txt;*.*", "B.TXT Makefile README a.txt"},
+        {"Text|*.txt", "B.TXT a.txt"},
+    };
+    for (const auto& c : cases) {
+        control.setFilter(QLatin1String(c.filter));
+        QString listed;
+        whenModal<QFileDialog>([&](QFileDialog& dialog) {
+            listed = listing(dialog, mixed).join(u' ');
+            dialog.reject();
+        });
+        control.ShowOpen();
+        EXPECT_EQ(listed.toStdString(), c.listed) << c.filter;
+    }
 }
 
 TEST_F(QtDialogs, NoChangeDirKeepsTheWorkingFolder)
@@ -365,4 +417,43 @@ TEST_F(QtDialogs, FontStartsFromThePropertiesAndAnswersFontAndColour)
     EXPECT_TRUE(control.Underline());
     EXPECT_FALSE(control.StrikeThru());
     EXPECT_EQ(control.RGBResult(), 0x008000);
+}
+
+// Qt's font picker is a dialog inside the font dialog and closes itself on
+// Return in its family and style lists. Return or Enter anywhere in it
+// confirms the whole dialog, Escape cancels it.
+TEST_F(QtDialogs, KeysInTheFontPickerAnswerForTheWholeDialog)
+{
+    // The picker names none of its fields; each kind comes in the order
+    // family, style, size.
+    enum Field { FamilyList, StyleList, SizeList, SizeEdit };
+    const struct {
+        Field field;
+        Qt::Key key;
+        bool confirmed;
+    } cases[] = {
+        {FamilyList, Qt::Key_Return, true}, {StyleList, Qt::Key_Enter, true}, {SizeList, Qt::Key_Return, true},
+        {SizeEdit, Qt::Key_Return, true},   {FamilyList, Qt::Key_Escape, false},
+    };
+    control.setCancelError(true);
+    for (const auto& c : cases) {
+        control.setFontName(u"DejaVu Sans"_qs);
+        control.setFontSize(12);
+        whenModal<QDialog>([&](QDialog& dialog) {
+            auto* fonts = dialog.findChild<QFontDialog*>();
+            fonts->setCurrentFont(QFont(u"DejaVu Serif"_qs, 14));
+            QWidget* field = c.field == SizeEdit ? static_cast<QWidget*>(fonts->findChildren<QLineEdit*>().at(2))
+                                                 : fonts->findChildren<QListView*>().at(c.field);
+            field->setFocus();
+            QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
+            QApplication::sendEvent(field, &press);
+            // A dialog the key left open is cancelled, and the checks say so.
+            if (dialog.isVisible())
+                dialog.reject();
+        });
+        const int error = errorNumber([&] { control.ShowFont(); });
+        EXPECT_EQ(error, c.confirmed ? 0 : int(DialogError::Cancelled)) << c.field << " key " << c.key;
+        EXPECT_EQ(control.FontName().toStdString(), c.confirmed ? "DejaVu Serif" : "DejaVu Sans") << c.field;
+        EXPECT_EQ(control.FontSize(), c.confirmed ? 14 : 12) << c.field;
+    }
 }

@@ -11,14 +11,22 @@ QByteArray bytes(const char* text)
     return text ? QByteArray(text) : QByteArray();
 }
 
-QByteArray throughDoubleNul(const char* text)
+// The filter list as far as the control wrote it: a double NUL that another
+// item follows does not end it, so items after an empty one are kept too.
+// The control's texts are byte arrays, which hold a NUL past their end, so
+// the byte after a double NUL can always be read; a NUL there, though,
+// cannot be told from an empty item the control wrote.
+QByteArray wholeList(const char* text)
 {
     if (!text)
         return {};
     qsizetype length = 0;
-    while (text[length] != '\0' || text[length + 1] != '\0')
-        ++length;
-    return QByteArray(text, length + 2);
+    do {
+        while (text[length] != '\0' || text[length + 1] != '\0')
+            ++length;
+        length += 2;
+    } while (text[length] != '\0');
+    return QByteArray(text, length);
 }
 
 } // namespace
@@ -28,7 +36,7 @@ std::int32_t RecordingDialogPlatform::recordFileDialog(OPENFILENAME& record, boo
     FileDialogCall call;
     call.save = save;
     call.record = record;
-    call.filter = throughDoubleNul(record.lpstrFilter);
+    call.filter = wholeList(record.lpstrFilter);
     call.file = QByteArray(record.lpstrFile, record.nMaxFile);
     call.fileTitle = QByteArray(record.lpstrFileTitle, record.nMaxFileTitle);
     call.initialDir = bytes(record.lpstrInitialDir);

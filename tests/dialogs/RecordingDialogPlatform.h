@@ -17,7 +17,7 @@ public:
     struct FileDialogCall {
         bool save = false;
         Pendrix::OPENFILENAME record;
-        QByteArray filter;      // through the first double NUL
+        QByteArray filter;      // through the double NUL after the last item
         QByteArray file;        // all nMaxFile bytes
         QByteArray fileTitle;   // all nMaxFileTitle bytes
         QByteArray initialDir;

@@ -1,0 +1,56 @@
+#include "dialogs/ByNameControl.h"
+
+#include "dialogs/_cdg.h"
+
+namespace Pendrix {
+
+ByNameControl::ByNameControl(QWidget* parent) : QWidget(parent)
+{
+}
+
+int ByNameControl::LastErrorNumber() const
+{
+    return lastError_ ? lastError_->number() : 0;
+}
+
+QString ByNameControl::LastErrorDescription() const
+{
+    return lastError_ ? lastError_->description() : QString();
+}
+
+void ByNameControl::ShowOpen()
+{
+    keepError([](_cdg& control) { control.ShowOpen(); });
+}
+
+void ByNameControl::ShowSave()
+{
+    keepError([](_cdg& control) { control.ShowSave(); });
+}
+
+void ByNameControl::ShowColor()
+{
+    keepError([](_cdg& control) { control.ShowColor(); });
+}
+
+void ByNameControl::ShowFont()
+{
+    keepError([](_cdg& control) { control.ShowFont(); });
+}
+
+void ByNameControl::runAction(CommonDialog_Actions value)
+{
+    keepError([value](_cdg& control) { control.setAction(value); });
+}
+
+void ByNameControl::keepError(const std::function<void(_cdg&)>& call)
+{
+    lastError_.reset();
+    try {
+        call(members());
+    } catch (const DialogError& error) {
+        lastError_ = error;
+    }
+}
+
+} // namespace Pendrix
