@@ -128,20 +128,8 @@ TEST_F(FieldSync, ComparisonIgnoresCaseSpacingAndASingleSpaceDefault)
 // whole; a second pass finds nothing left to do.
 TEST_F(FieldSync, EveryKindOfColumnIsAddedOrChangedWhole)
 {
-    exec(u"CREATE TABLE fuente ("
-         "id INT NOT NULL,"
-         "precio DECIMAL(10,2) NOT NULL DEFAULT 0.00,"
-         "estado ENUM('Nuevo','Pagado','a,b') NOT NULL DEFAULT 'Nuevo',"
-         "marcas SET('x','Y','z') NULL DEFAULT 'x,Y',"
-         "coma VARCHAR(20) NOT NULL DEFAULT 'a,(b',"
-         "apostrofo VARCHAR(20) NULL DEFAULT 'It''s',"
-         "comillas VARCHAR(20) NULL DEFAULT 'say \"hi\"',"
-         "ambas VARCHAR(20) NULL DEFAULT 'It''s \"x\"',"
-         "barra VARCHAR(20) NULL DEFAULT 'x\\\\y',"
-         "vacio VARCHAR(20) NOT NULL DEFAULT '',"
-         "alta DATETIME NOT NULL DEFAULT CURRENT_TIMESTAMP,"
-         "cambio TIMESTAMP(3) NOT NULL DEFAULT CURRENT_TIMESTAMP(3) ON UPDATE CURRENT_TIMESTAMP(3),"
-         "espacios VARCHAR(20) NOT NULL DEFAULT 'a  b',"
+    exec(u"CREATE TABLE fuente (id INT NOT NULL,"_qs + awkwardColumns +
+         u"espacios VARCHAR(20) NOT NULL DEFAULT 'a  b',"
          "hoy DATE NULL DEFAULT curdate(),"
          "bandera BIT(1) NOT NULL DEFAULT b'1',"
          "cantidad INT NOT NULL DEFAULT 1"

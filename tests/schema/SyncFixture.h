@@ -36,6 +36,22 @@ public:
 // of the library's own readers cannot hide a fault of its writers.
 class SyncFixture : public ProtocolFixture {
 protected:
+    // Columns whose types and defaults have commas, parentheses, quotes of
+    // both kinds, backslashes, empty texts and timestamp functions in them,
+    // each followed by a comma.
+    static inline const QString awkwardColumns =
+        u"precio DECIMAL(10,2) NOT NULL DEFAULT 0.00,"
+        "estado ENUM('Nuevo','Pagado','a,b') NOT NULL DEFAULT 'Nuevo',"
+        "marcas SET('x','Y','z') NULL DEFAULT 'x,Y',"
+        "coma VARCHAR(20) NOT NULL DEFAULT 'a,(b',"
+        "apostrofo VARCHAR(20) NULL DEFAULT 'It''s',"
+        "comillas VARCHAR(20) NULL DEFAULT 'say \"hi\"',"
+        "ambas VARCHAR(20) NULL DEFAULT 'It''s \"x\"',"
+        "barra VARCHAR(20) NULL DEFAULT 'x\\\\y',"
+        "vacio VARCHAR(20) NOT NULL DEFAULT '',"
+        "alta DATETIME NOT NULL DEFAULT CURRENT_TIMESTAMP,"
+        "cambio TIMESTAMP(3) NOT NULL DEFAULT CURRENT_TIMESTAMP(3) ON UPDATE CURRENT_TIMESTAMP(3),"_qs;
+
     void SetUp() override
     {
         ProtocolFixture::SetUp();
