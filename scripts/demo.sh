@@ -9,7 +9,16 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-bash scripts/setup.sh
+# The build's own output would bury the demo; it is kept and shown only if
+# the set-up fails.
+setup_log="$(mktemp)"
+echo "Setting up and building (this takes a while the first time)..."
+if ! bash scripts/setup.sh >"$setup_log" 2>&1; then
+    tail -n 40 "$setup_log" >&2
+    echo "demo: set-up failed; the whole log is in $setup_log" >&2
+    exit 1
+fi
+rm -f "$setup_log"
 
 TASQUEL=build/tools/tasquel/tasquel
 [[ -x "$TASQUEL" ]] || { echo "demo: $TASQUEL was not built" >&2; exit 1; }
