@@ -43,8 +43,7 @@ StepOutcome runStep(const std::function<void()>& step)
         } catch (const std::exception& failure) {
             description = QString::fromLocal8Bit(failure.what());
         }
-        const int answer = MessageBoxService::current().show(
-            description, MessageBoxService::AbortRetryIgnore | MessageBoxService::Question, QString());
+        const int answer = MessageBoxPresenter::ask(description);
         if (answer == MessageBoxService::Ignore)
             return StepOutcome::Done;
         if (answer != MessageBoxService::Retry)

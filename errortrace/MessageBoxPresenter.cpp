@@ -5,7 +5,11 @@
 
 int MessageBoxPresenter::present(const ErrorReport& report)
 {
-    return MessageBoxService::current().show(report.description(),
-                                             MessageBoxService::AbortRetryIgnore | MessageBoxService::Question,
-                                             QString());
+    return ask(report.description());
+}
+
+int MessageBoxPresenter::ask(const QString& description)
+{
+    return MessageBoxService::current().show(
+        description, MessageBoxService::AbortRetryIgnore | MessageBoxService::Question, QString());
 }

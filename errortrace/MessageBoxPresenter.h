@@ -2,9 +2,15 @@
 
 #include "errortrace/ErrorPresenter.h"
 
+#include <QString>
+
 // Presents a failure in the platform's message box: its description, the
 // question icon and the Abort, Retry and Ignore buttons.
 class TASQUEL_EXPORT MessageBoxPresenter : public ErrorPresenter {
 public:
     int present(const ErrorReport& report) override;
+
+    // The box itself, for any failure: the last resort when the error
+    // dialog cannot be shown, too.
+    static int ask(const QString& description);
 };

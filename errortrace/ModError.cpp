@@ -2,6 +2,7 @@
 
 #include "errortrace/ErrorPresenter.h"
 #include "errortrace/ErrorReport.h"
+#include "errortrace/MessageBoxPresenter.h"
 #include "platform/dynamic/DynamicObject.h"
 #include "platform/failure/Failure.h"
 #include "platform/messagebox/MessageBoxService.h"
@@ -51,9 +52,7 @@ std::optional<QString> objectText(const QVariant& value)
 // Anything but Retry abandons the dialog, which the caller takes as Abort.
 bool retryAfterDialogFailure(const QString& description)
 {
-    const int answer = MessageBoxService::current().show(
-        description, MessageBoxService::AbortRetryIgnore | MessageBoxService::Question, QString());
-    return answer == MessageBoxService::Retry;
+    return MessageBoxPresenter::ask(description) == MessageBoxService::Retry;
 }
 
 } // namespace
