@@ -1,8 +1,10 @@
 #include "BenchDatabase.h"
 
-#include "platform/database/Connection.h"
-#include "platform/database/Recordset.h"
-#include "platform/odbc/ConnectionString.h"
+#include "tasquel/Connection.h"
+#include "tasquel/Recordset.h"
+#include "tasquel/ConnectionString.h"
+
+namespace Tasquel::Bench {
 
 BenchDatabase::BenchDatabase(const QString& serverConnectionString, const QString& name)
     : serverConnectionString_(serverConnectionString),
@@ -31,3 +33,5 @@ QString BenchDatabase::withDatabase(const QString& connectionString, const QStri
     }
     return replaced ? result : result + QStringLiteral("DATABASE=") + database + u';';
 }
+
+} // namespace Tasquel::Bench

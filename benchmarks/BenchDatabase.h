@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace Tasquel::Bench {
+
 // The benchmark's own database on the server, made afresh before each run so
 // that every run starts from a known state.
 class BenchDatabase {
@@ -24,3 +26,5 @@ private:
     QString name_;
     QString connectionString_;
 };
+
+} // namespace Tasquel::Bench

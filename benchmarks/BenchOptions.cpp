@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace Tasquel::Bench {
+
 namespace {
 
 [[noreturn]] void usageError(const QCommandLineParser& parser, const QString& message)
@@ -103,3 +105,5 @@ BenchOptions BenchOptions::parse(const QCoreApplication& application)
         usageError(parser, QStringLiteral("No server: set TASQUEL_TEST_ODBC or --odbc, or give --skip-update."));
     return options;
 }
+
+} // namespace Tasquel::Bench

@@ -5,6 +5,8 @@
 
 class QCoreApplication;
 
+namespace Tasquel::Bench {
+
 // The command line of tasquel-bench.
 class BenchOptions {
 public:
@@ -24,3 +26,5 @@ public:
     bool skipUpdate = false;
     bool skipCut = false;
 };
+
+} // namespace Tasquel::Bench

@@ -1,11 +1,13 @@
 #include "ClientReplay.h"
 
-#include "platform/odbc/ConnectionString.h"
+#include "tasquel/ConnectionString.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <stdexcept>
+
+namespace Tasquel::Bench {
 
 namespace {
 
@@ -67,3 +69,5 @@ double ClientReplay::replay(const QString& file, const QString& database) const
                  .arg(program_, file, QString::fromLocal8Bit(client.readAllStandardError()).trimmed()));
     return milliseconds;
 }
+
+} // namespace Tasquel::Bench

@@ -3,6 +3,8 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 
+namespace Tasquel::Bench {
+
 // Replays statements with the server's command-line client: the yardstick of
 // what sending them costs without the library's own work in between.
 class ClientReplay {
@@ -25,3 +27,5 @@ private:
     QStringList connectArguments_;
     QProcessEnvironment environment_;
 };
+
+} // namespace Tasquel::Bench

@@ -1,5 +1,7 @@
 #include "Column.h"
 
+namespace Tasquel::Bench {
+
 QString Column::typeSql() const
 {
     switch (kind) {
@@ -34,3 +36,5 @@ QString Column::definition() const
         text += QStringLiteral(" AUTO_INCREMENT");
     return text;
 }
+
+} // namespace Tasquel::Bench

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace Tasquel::Bench {
+
 // One column of a generated table, kept in parts so that a changed version
 // of the table can alter a single part of it.
 class Column {
@@ -32,3 +34,5 @@ public:
     // server's key length limit, whatever else the index holds.
     bool isNarrow() const { return !isTextual(); }
 };
+
+} // namespace Tasquel::Bench

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace Tasquel::Bench {
+
 ConversionBenchmark::ConversionBenchmark(int repeats) : repeats_(std::max(1, repeats))
 {
 }
@@ -48,3 +50,5 @@ ConversionFigures ConversionBenchmark::time(int literals)
     figures.check = result == statement.expected ? QStringLiteral("OK") : QStringLiteral("MISMATCH");
     return figures;
 }
+
+} // namespace Tasquel::Bench

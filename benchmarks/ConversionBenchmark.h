@@ -1,9 +1,11 @@
 #pragma once
 
 #include "ConversionFigures.h"
-#include "schema/nkMySQL.h"
+#include "tasquel/nkMySQL.h"
 
 #include <QList>
+
+namespace Tasquel::Bench {
 
 // Times CONVERTIRSQL on INSERT statements with many literals, the shape that
 // once made the conversion's time grow with the square of their number.
@@ -25,3 +27,5 @@ private:
     nkMySQL nk_;
     int repeats_;
 };
+
+} // namespace Tasquel::Bench

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace Tasquel::Bench {
+
 // What converting one statement measured.
 class ConversionFigures {
 public:
@@ -12,3 +14,5 @@ public:
     // OK when the result is the statement lower-cased outside its literals.
     QString check;
 };
+
+} // namespace Tasquel::Bench

@@ -3,12 +3,14 @@
 #include "NaiveCutter.h"
 #include "ScriptBuilder.h"
 #include "TableGenerator.h"
-#include "schema/ScriptCutter.h"
+#include "tasquel/ScriptCutter.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+
+namespace Tasquel::Bench {
 
 CutBenchmark::CutBenchmark(quint32 seed, int repeats) : seed_(seed), repeats_(std::max(1, repeats))
 {
@@ -76,3 +78,5 @@ QStringList CutBenchmark::cutWithScriptCutter(const QString& text)
         statements.append(*statement);
     return statements;
 }
+
+} // namespace Tasquel::Bench

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "CutFigures.h"
-#include "schema/nkMySQL.h"
+#include "tasquel/nkMySQL.h"
 
 #include <QList>
 #include <QStringList>
 #include <functional>
+
+namespace Tasquel::Bench {
 
 // Times the script cutter on its own, against the naive cutting the script
 // format describes, on generated scripts of given sizes.
@@ -32,3 +34,5 @@ private:
     quint32 seed_;
     int repeats_;
 };
+
+} // namespace Tasquel::Bench

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace Tasquel::Bench {
+
 // What one way of cutting one script measured.
 class CutFigures {
 public:
@@ -17,3 +19,5 @@ public:
 
     double megabytesPerSecond() const { return milliseconds > 0 ? megabytes * 1000.0 / milliseconds : 0; }
 };
+
+} // namespace Tasquel::Bench

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+namespace Tasquel::Bench {
+
 // The failures the library reported during a run, through its error dialog
 // or its message box.
 class FailureLog {
@@ -15,3 +17,5 @@ public:
 private:
     QStringList texts_;
 };
+
+} // namespace Tasquel::Bench

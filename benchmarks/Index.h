@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace Tasquel::Bench {
+
 // One index of a generated table.
 class Index {
 public:
@@ -15,3 +17,5 @@ public:
     // "UNIQUE KEY name (a, b)" as a line of CREATE TABLE shows it.
     QString definition() const;
 };
+
+} // namespace Tasquel::Bench

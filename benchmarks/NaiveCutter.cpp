@@ -1,6 +1,8 @@
 #include "NaiveCutter.h"
 
-#include "schema/_nkMySQL.h"
+#include "tasquel/_nkMySQL.h"
+
+namespace Tasquel::Bench {
 
 namespace {
 
@@ -34,3 +36,5 @@ void NaiveCutter::dropLeadingLines(QString& piece)
         nk_.GetToken(piece, lineBreak, keepBlanks);
     } while (!piece.isEmpty() && !piece.startsWith(QLatin1String("CREATE"), Qt::CaseInsensitive));
 }
+
+} // namespace Tasquel::Bench

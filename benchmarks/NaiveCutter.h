@@ -2,7 +2,11 @@
 
 #include <QStringList>
 
+namespace Tasquel {
 class _nkMySQL;
+} // namespace Tasquel
+
+namespace Tasquel::Bench {
 
 // Cuts a script the way its format describes, step by step with GetToken on
 // the whole remaining text: every cut rewrites all of the text still to be
@@ -22,3 +26,5 @@ private:
 
     _nkMySQL& nk_;
 };
+
+} // namespace Tasquel::Bench

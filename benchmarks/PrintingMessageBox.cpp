@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+namespace Tasquel::Bench {
+
 int PrintingMessageBox::show(const QString& text, int style, const QString& caption)
 {
     const QString title = caption.isEmpty() ? defaultCaption() : caption;
@@ -11,3 +13,5 @@ int PrintingMessageBox::show(const QString& text, int style, const QString& capt
     log_->add(QStringLiteral("message box: ") + text);
     return buttons(style) == OkOnly ? Ok : Abort;
 }
+
+} // namespace Tasquel::Bench

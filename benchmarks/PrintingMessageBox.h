@@ -1,8 +1,10 @@
 #pragma once
 
-#include "platform/messagebox/MessageBoxService.h"
+#include "tasquel/MessageBoxService.h"
 
 #include <memory>
+
+namespace Tasquel::Bench {
 
 class FailureLog;
 
@@ -18,3 +20,5 @@ public:
 private:
     std::shared_ptr<FailureLog> log_;
 };
+
+} // namespace Tasquel::Bench

@@ -1,8 +1,10 @@
 #include "RecordingPresenter.h"
 
 #include "FailureLog.h"
-#include "errortrace/ErrorReport.h"
-#include "platform/messagebox/MessageBoxService.h"
+#include "tasquel/ErrorReport.h"
+#include "tasquel/MessageBoxService.h"
+
+namespace Tasquel::Bench {
 
 int RecordingPresenter::present(const ErrorReport& report)
 {
@@ -11,3 +13,5 @@ int RecordingPresenter::present(const ErrorReport& report)
     log_->add(text + QStringLiteral(" | trace: ") + report.trace().join(QStringLiteral(" > ")));
     return MessageBoxService::Abort;
 }
+
+} // namespace Tasquel::Bench

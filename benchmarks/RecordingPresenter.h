@@ -1,8 +1,10 @@
 #pragma once
 
-#include "errortrace/ErrorPresenter.h"
+#include "tasquel/ErrorPresenter.h"
 
 #include <memory>
+
+namespace Tasquel::Bench {
 
 class FailureLog;
 
@@ -17,3 +19,5 @@ public:
 private:
     std::shared_ptr<FailureLog> log_;
 };
+
+} // namespace Tasquel::Bench

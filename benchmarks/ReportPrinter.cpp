@@ -4,6 +4,8 @@
 #include <QMap>
 #include <cstdio>
 
+namespace Tasquel::Bench {
+
 namespace {
 
 const int failuresShown = 3;
@@ -93,3 +95,5 @@ void ReportPrinter::printConversions(const QList<ConversionFigures>& conversions
     }
     std::fflush(stdout);
 }
+
+} // namespace Tasquel::Bench

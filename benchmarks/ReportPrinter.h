@@ -6,6 +6,8 @@
 
 #include <QList>
 
+namespace Tasquel::Bench {
+
 // Prints the figures as tables on standard output.
 class ReportPrinter {
 public:
@@ -21,3 +23,5 @@ private:
     // The first failures of each run that had any.
     static void printFailures(const QList<UpdateFigures>& runs);
 };
+
+} // namespace Tasquel::Bench

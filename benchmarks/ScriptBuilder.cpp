@@ -3,6 +3,8 @@
 #include <QFile>
 #include <stdexcept>
 
+namespace Tasquel::Bench {
+
 ScriptBuilder::ScriptBuilder(const QString& title)
     : text_(QStringLiteral("-- ") + title + QStringLiteral("\n-- Every CREATE TABLE starts a line of its own, "
                                                             "with a comment line above it.\n"))
@@ -26,3 +28,5 @@ void ScriptBuilder::writeTo(const QString& path) const
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text_.toUtf8()) < 0)
         throw std::runtime_error(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()).toStdString());
 }
+
+} // namespace Tasquel::Bench

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace Tasquel::Bench {
+
 // Writes tables in the script format the structure update reads: a header of
 // comment lines, then for each table a blank line, a comment line, and the
 // CREATE TABLE statement starting a line of its own and ending with ";" and
@@ -26,3 +28,5 @@ private:
     QString text_;
     int tableCount_ = 0;
 };
+
+} // namespace Tasquel::Bench

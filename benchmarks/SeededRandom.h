@@ -3,6 +3,8 @@
 #include <QList>
 #include <QRandomGenerator>
 
+namespace Tasquel::Bench {
+
 // Random choices that repeat exactly for the same seed, so that every run
 // measures the same scripts.
 class SeededRandom {
@@ -29,3 +31,5 @@ public:
 private:
     QRandomGenerator generator_;
 };
+
+} // namespace Tasquel::Bench

@@ -1,5 +1,7 @@
 #include "StatementRecorder.h"
 
+namespace Tasquel::Bench {
+
 bool StatementRecorder::beforeSend(const QString&, const QString& statement)
 {
     statements_.append(statement);
@@ -15,3 +17,5 @@ int StatementRecorder::alterTableCount(const QStringList& statements)
     }
     return count;
 }
+
+} // namespace Tasquel::Bench

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "platform/database/StatementObserver.h"
+#include "tasquel/StatementObserver.h"
 
 #include <QStringList>
+
+namespace Tasquel::Bench {
 
 // Keeps the text of every statement on its way to the server, in order, and
 // lets each one through.
@@ -18,3 +20,5 @@ public:
 private:
     QStringList statements_;
 };
+
+} // namespace Tasquel::Bench

@@ -1,5 +1,7 @@
 #include "Table.h"
 
+namespace Tasquel::Bench {
+
 QString Table::createStatement() const
 {
     QStringList lines;
@@ -20,3 +22,5 @@ const Column* Table::findColumn(const QString& columnName) const
     }
     return nullptr;
 }
+
+} // namespace Tasquel::Bench

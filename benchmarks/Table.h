@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+namespace Tasquel::Bench {
+
 // A generated table: its columns, the primary key on the first column, and
 // its indexes.
 class Table {
@@ -21,3 +23,5 @@ public:
 
     const Column* findColumn(const QString& columnName) const;
 };
+
+} // namespace Tasquel::Bench

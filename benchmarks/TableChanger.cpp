@@ -1,5 +1,7 @@
 #include "TableChanger.h"
 
+namespace Tasquel::Bench {
+
 namespace {
 
 using Kind = Column::Kind;
@@ -98,3 +100,5 @@ void TableChanger::addColumn(Table& table)
     const qsizetype position = random_.between(1, int(table.columns.size()));
     table.columns.insert(position, addedColumn(random_.between(0, 3)));
 }
+
+} // namespace Tasquel::Bench

@@ -3,6 +3,8 @@
 #include "SeededRandom.h"
 #include "Table.h"
 
+namespace Tasquel::Bench {
+
 // Makes the next version of a table as a schema change would: one VARCHAR
 // widened, one column added, one INT default changed, and the first index
 // made unique or given another column. Relies on what TableGenerator
@@ -22,3 +24,5 @@ private:
 
     SeededRandom random_;
 };
+
+} // namespace Tasquel::Bench

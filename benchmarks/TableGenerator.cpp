@@ -2,6 +2,8 @@
 
 #include <functional>
 
+namespace Tasquel::Bench {
+
 namespace {
 
 using Kind = Column::Kind;
@@ -255,3 +257,5 @@ QStringList TableGenerator::indexColumns(const Table& table, int count)
     random_.shuffle(candidates);
     return candidates.mid(0, count);
 }
+
+} // namespace Tasquel::Bench

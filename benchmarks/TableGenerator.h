@@ -3,6 +3,8 @@
 #include "SeededRandom.h"
 #include "Table.h"
 
+namespace Tasquel::Bench {
+
 // Makes tables with a realistic mix of columns and indexes: an AUTO_INCREMENT
 // id as primary key, 4 to 14 further columns of the common types with
 // defaults (some holding commas or apostrophes), and 1 to 3 indexes. Every
@@ -33,3 +35,5 @@ private:
     SeededRandom random_;
     int made_ = 0;
 };
+
+} // namespace Tasquel::Bench

@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <ctime>
 
+namespace Tasquel::Bench {
+
 UpdateBenchmark::UpdateBenchmark(const BenchDatabase& database, const ClientReplay& client,
                                  std::shared_ptr<FailureLog> failures, const QDir& folder, quint32 seed)
     : database_(database), client_(client), failures_(std::move(failures)), folder_(folder), seed_(seed)
@@ -105,3 +107,5 @@ QString UpdateBenchmark::path(int tables, const QString& what) const
 {
     return folder_.filePath(QStringLiteral("n%1-%2").arg(tables).arg(what));
 }
+
+} // namespace Tasquel::Bench

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "UpdateFigures.h"
-#include "schema/nkMySQL.h"
+#include "tasquel/nkMySQL.h"
 
 #include <QDir>
 #include <memory>
+
+namespace Tasquel::Bench {
 
 class BenchDatabase;
 class ClientReplay;
@@ -40,3 +42,5 @@ private:
     QDir folder_;
     quint32 seed_;
 };
+
+} // namespace Tasquel::Bench

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace Tasquel::Bench {
+
 // What one run of the structure update measured.
 class UpdateFigures {
 public:
@@ -19,3 +21,5 @@ public:
     double clientMs = 0;
     QStringList failures;
 };
+
+} // namespace Tasquel::Bench

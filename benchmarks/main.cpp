@@ -15,6 +15,9 @@
 #include <cstdio>
 #include <exception>
 
+using namespace Tasquel;
+using namespace Tasquel::Bench;
+
 namespace {
 
 void runUpdates(const BenchOptions& options, const std::shared_ptr<FailureLog>& failures, const QDir& folder)

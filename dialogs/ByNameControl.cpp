@@ -1,6 +1,6 @@
-#include "dialogs/ByNameControl.h"
+#include "pendrix/ByNameControl.h"
 
-#include "dialogs/_cdg.h"
+#include "pendrix/_cdg.h"
 
 namespace Pendrix {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/dialogs/CHOOSECOLOR.h"
+#include "pendrix/CHOOSECOLOR.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "dialogs/DialogDispatch.h"
+#include "pendrix/DialogDispatch.h"
 
-#include "dialogs/ByNameControl.h"
+#include "pendrix/ByNameControl.h"
 
 #include <QMetaMethod>
 #include <QMetaProperty>

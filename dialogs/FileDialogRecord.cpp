@@ -1,7 +1,7 @@
-#include "dialogs/FileDialogRecord.h"
+#include "pendrix/FileDialogRecord.h"
 
-#include "platform/dialogs/ByteText.h"
-#include "platform/dialogs/DialogError.h"
+#include "platform/pendrix/dialogs/ByteText.h"
+#include "pendrix/DialogError.h"
 
 namespace Pendrix {
 

@@ -1,7 +1,7 @@
 #include "dialogs/FontDialogRecord.h"
 
-#include "platform/dialogs/ByteText.h"
-#include "platform/dialogs/DialogError.h"
+#include "platform/pendrix/dialogs/ByteText.h"
+#include "pendrix/DialogError.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "dialogs/FontSettings.h"
+#include "pendrix/FontSettings.h"
 #include "dialogs/OwnerDeviceContext.h"
-#include "platform/dialogs/CHOOSEFONT.h"
-#include "platform/dialogs/DialogPlatform.h"
+#include "pendrix/CHOOSEFONT.h"
+#include "pendrix/DialogPlatform.h"
 
 #include <QByteArray>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/dialogs/DialogPlatform.h"
+#include "pendrix/DialogPlatform.h"
 
 namespace Pendrix {
 

@@ -1,3 +1,3 @@
-#include "dialogs/_cdg.h"
+#include "pendrix/_cdg.h"
 
 _cdg::~_cdg() = default;

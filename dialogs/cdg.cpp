@@ -1,10 +1,10 @@
-#include "dialogs/cdg.h"
+#include "pendrix/cdg.h"
 
 #include "dialogs/ColorDialogRecord.h"
 #include "dialogs/FontDialogRecord.h"
 #include "dialogs/IconFace.h"
-#include "platform/dialogs/DialogError.h"
-#include "platform/dialogs/QtDialogPlatform.h"
+#include "pendrix/DialogError.h"
+#include "platform/pendrix/dialogs/QtDialogPlatform.h"
 
 #include <QPainter>
 #include <cmath>

@@ -1,16 +1,18 @@
-#include "errortrace/ErrorDialogPresenter.h"
+#include "tasquel/ErrorDialogPresenter.h"
 
-#include "errortrace/ErrorReport.h"
+#include "tasquel/ErrorReport.h"
 #include "errortrace/GridRemover.h"
 #include "errortrace/MessageBoxPresenter.h"
 #include "errortrace/frmError.h"
-#include "platform/failure/Failure.h"
-#include "platform/grid/FlexGrid.h"
-#include "platform/messagebox/MessageBoxService.h"
+#include "tasquel/Failure.h"
+#include "platform/tasquel/grid/FlexGrid.h"
+#include "tasquel/MessageBoxService.h"
 
 #include <QPointer>
 #include <QTextEdit>
 #include <functional>
+
+namespace Tasquel {
 
 const QString ErrorDialogPresenter::formatString =
     QStringLiteral("  |>No.  |<Procedimiento                                                       ");
@@ -118,3 +120,5 @@ int ErrorDialogPresenter::present(const ErrorReport& report)
     }
     return answer;
 }
+
+} // namespace Tasquel

@@ -1,10 +1,12 @@
-#include "errortrace/ErrorPresenter.h"
+#include "tasquel/ErrorPresenter.h"
 
-#include "errortrace/ErrorDialogPresenter.h"
+#include "tasquel/ErrorDialogPresenter.h"
 #include "errortrace/MessageBoxPresenter.h"
 
 #include <QApplication>
 #include <QThread>
+
+namespace Tasquel {
 
 namespace {
 
@@ -37,3 +39,5 @@ void ErrorPresenter::install(std::shared_ptr<ErrorPresenter> presenter)
 {
     installed() = std::move(presenter);
 }
+
+} // namespace Tasquel

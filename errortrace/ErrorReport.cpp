@@ -1,6 +1,8 @@
-#include "errortrace/ErrorReport.h"
+#include "tasquel/ErrorReport.h"
 
-#include "platform/odbc/ConnectionString.h"
+#include "tasquel/ConnectionString.h"
+
+namespace Tasquel {
 
 ErrorReport::ErrorReport(int line, int number, const QString& description, const QString& comment,
                          const QStringList& trace)
@@ -18,3 +20,5 @@ QString ErrorReport::text() const
     return QStringLiteral("Linea(%1)\r\nError(%2)\r\n").arg(line_).arg(number_) + description_ + u"\r\n"_qs
            + comment_;
 }
+
+} // namespace Tasquel

@@ -1,15 +1,17 @@
 #include "errortrace/FormGeometry.h"
 
 #include "errortrace/Procedure.h"
-#include "platform/failure/Failure.h"
-#include "platform/library/LibraryLocation.h"
-#include "platform/screen/Twips.h"
-#include "platform/screen/WindowFrame.h"
-#include "platform/settings/SettingsStore.h"
+#include "tasquel/Failure.h"
+#include "platform/tasquel/library/LibraryLocation.h"
+#include "platform/tasquel/screen/Twips.h"
+#include "platform/tasquel/screen/WindowFrame.h"
+#include "platform/tasquel/settings/SettingsStore.h"
 
 #include <QLocale>
 #include <QWidget>
 #include <optional>
+
+namespace Tasquel {
 
 namespace {
 
@@ -185,3 +187,5 @@ void FormGeometry::NKObtenerParametrosForma(QWidget*& frm, bool& bTamano)
         });
     });
 }
+
+} // namespace Tasquel

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "platform/export/TasquelExport.h"
+#include "tasquel/TasquelExport.h"
 
 #include <QString>
 
 class QWidget;
+
+namespace Tasquel {
 
 // Keeps a window's place, size and state per user, under the folder of the
 // library as the application name and the window's name as the section.
@@ -23,3 +25,5 @@ public:
 
     static QString applicationName();
 };
+
+} // namespace Tasquel

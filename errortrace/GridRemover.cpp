@@ -1,8 +1,10 @@
 #include "errortrace/GridRemover.h"
 
 #include "errortrace/Procedure.h"
-#include "platform/failure/Failure.h"
-#include "platform/grid/FlexGrid.h"
+#include "tasquel/Failure.h"
+#include "platform/tasquel/grid/FlexGrid.h"
+
+namespace Tasquel {
 
 namespace {
 
@@ -33,3 +35,5 @@ void GridRemover::GRDRemover(FlexGrid*& grd, int& i)
         }
     });
 }
+
+} // namespace Tasquel

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "platform/export/TasquelExport.h"
+#include "tasquel/TasquelExport.h"
+
+namespace Tasquel {
 
 class FlexGrid;
 
@@ -12,3 +14,5 @@ public:
     // and its window is on screen; before that, nothing moves the focus.
     static void GRDRemover(FlexGrid*& grd, int& i);
 };
+
+} // namespace Tasquel

@@ -1,7 +1,9 @@
 #include "errortrace/MessageBoxPresenter.h"
 
-#include "errortrace/ErrorReport.h"
-#include "platform/messagebox/MessageBoxService.h"
+#include "tasquel/ErrorReport.h"
+#include "tasquel/MessageBoxService.h"
+
+namespace Tasquel {
 
 int MessageBoxPresenter::present(const ErrorReport& report)
 {
@@ -13,3 +15,5 @@ int MessageBoxPresenter::ask(const QString& description)
     return MessageBoxService::current().show(
         description, MessageBoxService::AbortRetryIgnore | MessageBoxService::Question, QString());
 }
+
+} // namespace Tasquel

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "errortrace/ErrorPresenter.h"
+#include "tasquel/ErrorPresenter.h"
 
 #include <QString>
+
+namespace Tasquel {
 
 // Presents a failure in the platform's message box: its description, the
 // question icon and the Abort, Retry and Ignore buttons.
@@ -14,3 +16,5 @@ public:
     // dialog cannot be shown, too.
     static int ask(const QString& description);
 };
+
+} // namespace Tasquel

@@ -1,17 +1,19 @@
 #include "errortrace/ModError.h"
 
-#include "errortrace/ErrorPresenter.h"
-#include "errortrace/ErrorReport.h"
+#include "tasquel/ErrorPresenter.h"
+#include "tasquel/ErrorReport.h"
 #include "errortrace/MessageBoxPresenter.h"
-#include "platform/dynamic/DynamicObject.h"
-#include "platform/failure/Failure.h"
-#include "platform/messagebox/MessageBoxService.h"
-#include "platform/odbc/ConnectionString.h"
+#include "platform/tasquel/dynamic/DynamicObject.h"
+#include "tasquel/Failure.h"
+#include "tasquel/MessageBoxService.h"
+#include "tasquel/ConnectionString.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QList>
 #include <optional>
+
+namespace Tasquel {
 
 namespace {
 
@@ -187,3 +189,5 @@ int ModError::MostrarError(int number, const QString& description, const QString
         }
     }
 }
+
+} // namespace Tasquel

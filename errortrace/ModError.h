@@ -1,12 +1,14 @@
 #pragma once
 
-#include "platform/export/TasquelExport.h"
+#include "tasquel/TasquelExport.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 #include <optional>
+
+namespace Tasquel {
 
 // The error module: the thread's current descriptor, last answer and trace of
 // active protocol procedures, and the driver that shows a failure. Every
@@ -42,3 +44,5 @@ public:
     // when the dialog itself failed and was abandoned.
     static int MostrarError(int number, const QString& description, const QString& comment, int line);
 };
+
+} // namespace Tasquel

@@ -1,7 +1,9 @@
 #include "errortrace/Procedure.h"
 
 #include "errortrace/ModError.h"
-#include "platform/failure/Failure.h"
+#include "tasquel/Failure.h"
+
+namespace Tasquel {
 
 Procedure::Procedure(const QString& owner, const QString& traceName, const QVariantList& recorded)
 {
@@ -82,3 +84,5 @@ bool Procedure::answer(int line, int number, const QString& description)
         throw Aborted{this};
     }
 }
+
+} // namespace Tasquel

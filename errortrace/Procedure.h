@@ -1,10 +1,12 @@
 #pragma once
 
-#include "platform/export/TasquelExport.h"
+#include "tasquel/TasquelExport.h"
 
 #include <QString>
 #include <QVariantList>
 #include <functional>
+
+namespace Tasquel {
 
 // One run of a procedure that follows the retry protocol. Construction enters
 // the procedure's descriptor in the trace; leaving the scope removes it.
@@ -60,3 +62,5 @@ private:
     std::function<QString()> comment_;
     bool inTrace_ = false;
 };
+
+} // namespace Tasquel

@@ -2,9 +2,9 @@
 
 #include "errortrace/FormGeometry.h"
 #include "errortrace/ModError.h"
-#include "platform/grid/FlexGrid.h"
-#include "platform/screen/Twips.h"
-#include "platform/screen/WindowFrame.h"
+#include "platform/tasquel/grid/FlexGrid.h"
+#include "platform/tasquel/screen/Twips.h"
+#include "platform/tasquel/screen/WindowFrame.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -14,6 +14,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTextEdit>
+
+namespace Tasquel {
 
 namespace {
 
@@ -220,3 +222,5 @@ void frmError::layOut()
     fraBotones->move(Twips::toPixels(width - twipsOf(fraBotones->width()) - 150), fraBotones->y());
     layingOut_ = false;
 }
+
+} // namespace Tasquel

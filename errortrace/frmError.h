@@ -1,14 +1,17 @@
 #pragma once
 
-#include "platform/export/TasquelExport.h"
+#include "tasquel/TasquelExport.h"
 
 #include <QDialog>
 #include <array>
 
-class FlexGrid;
 class QFrame;
 class QPushButton;
 class QTextEdit;
+
+namespace Tasquel {
+
+class FlexGrid;
 
 // The error dialog: the failure in a read-only text box, the trace of
 // active procedures in a grid, and Abort, Retry and Ignore buttons. Places
@@ -58,3 +61,5 @@ private:
     bool unloaded_ = false;
     bool layingOut_ = false;
 };
+
+} // namespace Tasquel

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Tasquel {
+
 // Lends a temporary to a by-reference parameter for the length of the call,
 // for arguments whose changes the caller does not need:
 //     nk.GetToken(rest, byRef(QString(";")), byRef(true));
@@ -8,3 +10,5 @@ T& byRef(T&& value)
 {
     return value;
 }
+
+} // namespace Tasquel

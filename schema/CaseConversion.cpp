@@ -1,9 +1,11 @@
 #include "schema/CaseConversion.h"
 
-#include "schema/SqlLexer.h"
+#include "tasquel/SqlLexer.h"
 
 #include <QList>
 #include <algorithm>
+
+namespace Tasquel {
 
 namespace {
 
@@ -102,3 +104,5 @@ QString CaseConversion::lowerOutsideLiterals(QStringView sql)
         output += changesCase(token) ? lower(token.in(sql)) : token.in(sql).toString();
     return keepsValues(sql, tokens, output) ? output : sql.toString();
 }
+
+} // namespace Tasquel

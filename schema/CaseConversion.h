@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+namespace Tasquel {
+
 // Lower-cases statement text outside its literals and comments, all or
 // nothing. Code and backquoted names are lower-cased; literals and comments
 // (executable ones too, which may hold literals) keep every character.
@@ -24,3 +26,5 @@ public:
     static QString lower(QStringView text);
     static QString upper(QStringView text);
 };
+
+} // namespace Tasquel

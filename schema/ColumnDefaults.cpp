@@ -2,9 +2,11 @@
 
 #include "schema/CaseConversion.h"
 #include "schema/TableReference.h"
-#include "schema/_nkMySQL.h"
+#include "tasquel/_nkMySQL.h"
 
 #include <QRegularExpression>
+
+namespace Tasquel {
 
 ColumnDefaults::ColumnDefaults(Recordset rows)
 {
@@ -45,3 +47,5 @@ bool ColumnDefaults::expressionText(const QVariant& columnDefault)
     const QString text = columnDefault.toString();
     return !text.startsWith(u'\'') && text != QLatin1String("NULL") && !number.match(text).hasMatch();
 }
+
+} // namespace Tasquel

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "platform/database/Recordset.h"
+#include "tasquel/Recordset.h"
 
 #include <QHash>
 #include <QString>
+
+namespace Tasquel {
 
 class _nkMySQL;
 class TableReference;
@@ -37,3 +39,5 @@ private:
     // Keyed by the case-folded column name: column names ignore case.
     QHash<QString, bool> expressions_;
 };
+
+} // namespace Tasquel

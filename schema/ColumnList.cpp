@@ -1,6 +1,8 @@
 #include "schema/ColumnList.h"
 
-#include "schema/SqlLexer.h"
+#include "tasquel/SqlLexer.h"
+
+namespace Tasquel {
 
 QStringList ColumnList::items(const QString& list)
 {
@@ -56,3 +58,5 @@ QString ColumnList::comparisonForm(const QString& definition)
     }
     return form.toUpper();
 }
+
+} // namespace Tasquel

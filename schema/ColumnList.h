@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace Tasquel {
+
 // Column lists: items "name definition" joined by ",". The name is either
 // in backquotes (read whole, spaces and commas included, doubled backquotes
 // made single) or a plain word that ends at the first space.
@@ -28,3 +30,5 @@ public:
     // inside literals, where they belong to a value.
     static QString comparisonForm(const QString& definition);
 };
+
+} // namespace Tasquel

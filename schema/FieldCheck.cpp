@@ -3,7 +3,9 @@
 #include "schema/ColumnDefaults.h"
 #include "schema/FieldRow.h"
 #include "schema/TableReference.h"
-#include "schema/nkMySQL.h"
+#include "tasquel/nkMySQL.h"
+
+namespace Tasquel {
 
 QVariant nkMySQL::ADOExisteCampo(Connection& cnnTMP, QString& sTabla, QString& sCampo, QString& sTipo)
 {
@@ -59,3 +61,5 @@ ColumnDefaults nkMySQL::defaultsOf(Connection& cnn, const TableReference& table,
     self().Abrir(rs, byRef(QString(query)), byRef(false), byRef(false), cnn);
     return ColumnDefaults(rs);
 }
+
+} // namespace Tasquel

@@ -1,7 +1,9 @@
 #include "schema/FieldRow.h"
 
 #include "schema/ColumnDefaults.h"
-#include "schema/_nkMySQL.h"
+#include "tasquel/_nkMySQL.h"
+
+namespace Tasquel {
 
 QString FieldRow::text(const char* column) const
 {
@@ -57,3 +59,5 @@ QString FieldRow::defaultLiteral(_nkMySQL& nk, const ColumnDefaults& defaults) c
     QVariant field = QVariant::fromValue(rs_.Fields(QStringLiteral("Default")));
     return nk.Texto(field);
 }
+
+} // namespace Tasquel

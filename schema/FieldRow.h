@@ -1,8 +1,10 @@
 #pragma once
 
-#include "platform/database/Recordset.h"
+#include "tasquel/Recordset.h"
 
 #include <QString>
+
+namespace Tasquel {
 
 class _nkMySQL;
 class ColumnDefaults;
@@ -37,3 +39,5 @@ private:
 
     Recordset rs_;
 };
+
+} // namespace Tasquel

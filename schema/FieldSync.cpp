@@ -5,7 +5,9 @@
 #include "schema/FieldRow.h"
 #include "schema/SqlText.h"
 #include "schema/TableReference.h"
-#include "schema/nkMySQL.h"
+#include "tasquel/nkMySQL.h"
+
+namespace Tasquel {
 
 QString nkMySQL::columnListItem(const Recordset& fields, const ColumnDefaults& defaults)
 {
@@ -102,3 +104,5 @@ QString nkMySQL::existenceText(Connection& cnn, const TableReference& table)
         return table.table();
     return self().GetODBC(byRef(QStringLiteral("DATABASE")), byRef(cnn.ConnectionString())) + u'.' + table.table();
 }
+
+} // namespace Tasquel

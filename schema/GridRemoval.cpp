@@ -1,6 +1,8 @@
 #include "errortrace/Procedure.h"
-#include "platform/dynamic/DynamicObject.h"
-#include "schema/nkMySQL.h"
+#include "platform/tasquel/dynamic/DynamicObject.h"
+#include "tasquel/nkMySQL.h"
+
+namespace Tasquel {
 
 // Works on any object that offers Rows, FixedRows, RemoveItem, Visible,
 // Enabled and SetFocus by name.
@@ -19,3 +21,5 @@ void nkMySQL::GRDRemover(QObject*& grd, int& i)
             p.step(0, [&] { grid.call("SetFocus"); });
     });
 }
+
+} // namespace Tasquel

@@ -1,9 +1,11 @@
-#include "platform/failure/Failure.h"
+#include "tasquel/Failure.h"
 #include "schema/ByRef.h"
 #include "schema/CaseConversion.h"
 #include "schema/SqlText.h"
 #include "schema/TableReference.h"
-#include "schema/nkMySQL.h"
+#include "tasquel/nkMySQL.h"
+
+namespace Tasquel {
 
 namespace {
 
@@ -86,3 +88,5 @@ void nkMySQL::SincronizarIndices(Connection& cnnFuente, Connection& cnnDestino, 
         self().CNNEXECUTE(cnnDestino, statement, byRef(0), byRef(0));
     }
 }
+
+} // namespace Tasquel

@@ -1,12 +1,14 @@
-#include "schema/ScratchTableLock.h"
+#include "tasquel/ScratchTableLock.h"
 
-#include "platform/database/Recordset.h"
-#include "platform/failure/Failure.h"
+#include "tasquel/Recordset.h"
+#include "tasquel/Failure.h"
 
 #include <QDeadlineTimer>
 #include <algorithm>
 #include <atomic>
 #include <optional>
+
+namespace Tasquel {
 
 namespace {
 
@@ -73,3 +75,5 @@ ScratchTableLock::~ScratchTableLock()
         // again).
     }
 }
+
+} // namespace Tasquel

@@ -1,7 +1,9 @@
-#include "schema/ScriptCutter.h"
+#include "tasquel/ScriptCutter.h"
 
-#include "schema/SqlLexer.h"
+#include "tasquel/SqlLexer.h"
 #include "schema/SqlText.h"
+
+namespace Tasquel {
 
 namespace {
 
@@ -88,3 +90,5 @@ int ScriptCutter::lineAt(qsizetype position)
     countedTo_ = position;
     return linesCounted_;
 }
+
+} // namespace Tasquel

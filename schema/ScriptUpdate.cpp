@@ -1,15 +1,17 @@
 #include "errortrace/Procedure.h"
-#include "platform/failure/Failure.h"
-#include "platform/messagebox/MessageBoxService.h"
+#include "tasquel/Failure.h"
+#include "tasquel/MessageBoxService.h"
 #include "schema/ByRef.h"
-#include "schema/ScratchTableLock.h"
-#include "schema/ScriptCutter.h"
+#include "tasquel/ScratchTableLock.h"
+#include "tasquel/ScriptCutter.h"
 #include "schema/TableName.h"
 #include "schema/TableReference.h"
-#include "schema/UpdateProgress.h"
-#include "schema/nkMySQL.h"
+#include "tasquel/UpdateProgress.h"
+#include "tasquel/nkMySQL.h"
 
 #include <QFileInfo>
+
+namespace Tasquel {
 
 namespace {
 
@@ -107,3 +109,5 @@ bool nkMySQL::ActualizarEstructura(QString& sODBC, QString& sFile)
         result = true;
     });
 }
+
+} // namespace Tasquel

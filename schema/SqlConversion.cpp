@@ -1,6 +1,8 @@
 #include "errortrace/Procedure.h"
 #include "schema/CaseConversion.h"
-#include "schema/nkMySQL.h"
+#include "tasquel/nkMySQL.h"
+
+namespace Tasquel {
 
 // Lower-cases a statement outside its literals and comments, or gives it back
 // unchanged where a value might change (CaseConversion says when). The time
@@ -11,3 +13,5 @@ QString nkMySQL::CONVERTIRSQL(QString sSQL)
     QString result;
     return p.run(result, [&] { p.step(0, [&] { result = CaseConversion::lowerOutsideLiterals(sSQL); }); });
 }
+
+} // namespace Tasquel

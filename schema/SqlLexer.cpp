@@ -1,4 +1,6 @@
-#include "schema/SqlLexer.h"
+#include "tasquel/SqlLexer.h"
+
+namespace Tasquel {
 
 namespace {
 
@@ -198,7 +200,7 @@ QString SqlLexer::identifierName(QStringView quoted)
 
 bool SqlLexer::holdsSecondStatement(QStringView text)
 {
-    return ::holdsSecondStatement(text, Backslash::Escapes) || ::holdsSecondStatement(text, Backslash::Plain);
+    return Tasquel::holdsSecondStatement(text, Backslash::Escapes) || Tasquel::holdsSecondStatement(text, Backslash::Plain);
 }
 
 QList<qsizetype> SqlLexer::statementStarts(QStringView text)
@@ -226,3 +228,5 @@ QList<qsizetype> SqlLexer::statementStarts(QStringView text)
     }
     return starts;
 }
+
+} // namespace Tasquel

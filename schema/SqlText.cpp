@@ -1,7 +1,9 @@
 #include "schema/SqlText.h"
 
 #include "schema/CaseConversion.h"
-#include "schema/SqlLexer.h"
+#include "tasquel/SqlLexer.h"
+
+namespace Tasquel {
 
 QString SqlText::quotedIdentifier(const QString& name)
 {
@@ -27,3 +29,5 @@ QString SqlText::halveSpacesOutsideQuotes(const QString& sql, int passes)
     }
     return result;
 }
+
+} // namespace Tasquel

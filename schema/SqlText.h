@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace Tasquel {
+
 // Small pieces of SQL text shared by the structure methods.
 class SqlText {
 public:
@@ -19,3 +21,5 @@ public:
     // spaces there belong to a value or a name.
     static QString halveSpacesOutsideQuotes(const QString& sql, int passes);
 };
+
+} // namespace Tasquel

@@ -1,10 +1,12 @@
 #include "errortrace/Procedure.h"
-#include "platform/failure/Failure.h"
-#include "platform/messagebox/MessageBoxService.h"
-#include "platform/textfile/TextFileReader.h"
+#include "tasquel/Failure.h"
+#include "tasquel/MessageBoxService.h"
+#include "tasquel/TextFileReader.h"
 #include "schema/ByRef.h"
 #include "schema/SqlText.h"
-#include "schema/nkMySQL.h"
+#include "tasquel/nkMySQL.h"
+
+namespace Tasquel {
 
 namespace {
 
@@ -115,3 +117,5 @@ QString nkMySQL::NKFile2String(QString& sFile)
     }
     return content;
 }
+
+} // namespace Tasquel

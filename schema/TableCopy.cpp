@@ -3,7 +3,9 @@
 #include "schema/FieldRow.h"
 #include "schema/SqlText.h"
 #include "schema/TableReference.h"
-#include "schema/nkMySQL.h"
+#include "tasquel/nkMySQL.h"
+
+namespace Tasquel {
 
 namespace {
 
@@ -86,3 +88,5 @@ void nkMySQL::CrearTabla(Connection& cnnOrigen, Connection& cnnDestino, QString&
         p.step(0, [&] { cnnDestino.Execute(SqlText::upperOutsideLiterals(statement)); });
     });
 }
+
+} // namespace Tasquel

@@ -1,7 +1,9 @@
 #include "schema/TableName.h"
 
-#include "schema/SqlLexer.h"
+#include "tasquel/SqlLexer.h"
 #include "schema/SqlText.h"
+
+namespace Tasquel {
 
 qsizetype TableName::start(const QString& sql)
 {
@@ -36,3 +38,5 @@ QString TableName::renamed(const QString& sql, const QString& name, const QStrin
         return sql;
     return sql.left(at) + replacement + sql.mid(at + name.size());
 }
+
+} // namespace Tasquel

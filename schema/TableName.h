@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+namespace Tasquel {
+
 // Where a statement names its table: the text right after the first " FROM ",
 // or else after "CREATE TABLE IF NOT EXISTS ", or else after "CREATE TABLE "
 // (searched without regard to case). The name is the word that starts there,
@@ -23,3 +25,5 @@ public:
     // occurrences of the name's text stay.
     static QString renamed(const QString& sql, const QString& name, const QString& replacement);
 };
+
+} // namespace Tasquel

@@ -1,7 +1,9 @@
 #include "schema/TableReference.h"
 
-#include "schema/SqlLexer.h"
+#include "tasquel/SqlLexer.h"
 #include "schema/SqlText.h"
+
+namespace Tasquel {
 
 namespace {
 
@@ -52,3 +54,5 @@ QString TableReference::textFor(const QString& table)
     const TableReference readBack(table);
     return readBack.database().isEmpty() && readBack.table() == table ? table : SqlText::quotedIdentifier(table);
 }
+
+} // namespace Tasquel

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace Tasquel {
+
 // A table as a caller names it: "table", "database.table", or either with
 // its parts in backquotes ("`my-table`", "`db`.`t`", "db.`a.b`"). A point
 // outside backquotes separates the database from the table; a part wholly
@@ -28,3 +30,5 @@ private:
     QString database_;
     QString table_;
 };
+
+} // namespace Tasquel

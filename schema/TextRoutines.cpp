@@ -1,14 +1,16 @@
 #include "errortrace/Procedure.h"
-#include "platform/database/Field.h"
-#include "platform/failure/Failure.h"
-#include "platform/messagebox/MessageBoxService.h"
-#include "platform/odbc/ConnectionString.h"
-#include "schema/nkMySQL.h"
+#include "tasquel/Field.h"
+#include "tasquel/Failure.h"
+#include "tasquel/MessageBoxService.h"
+#include "tasquel/ConnectionString.h"
+#include "tasquel/nkMySQL.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
 #include <limits>
+
+namespace Tasquel {
 
 namespace {
 
@@ -144,3 +146,5 @@ QString nkMySQL::GetODBC(QString& sDato, QString& sODBCDato)
         });
     });
 }
+
+} // namespace Tasquel

@@ -1,4 +1,6 @@
-#include "schema/UpdateProgress.h"
+#include "tasquel/UpdateProgress.h"
+
+namespace Tasquel {
 
 namespace {
 
@@ -21,3 +23,5 @@ void UpdateProgress::install(std::shared_ptr<UpdateProgress> progress)
 {
     installed() = std::move(progress);
 }
+
+} // namespace Tasquel

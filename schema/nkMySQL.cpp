@@ -1,4 +1,6 @@
-#include "schema/nkMySQL.h"
+#include "tasquel/nkMySQL.h"
+
+namespace Tasquel {
 
 _nkMySQL::~_nkMySQL() = default;
 
@@ -12,3 +14,5 @@ bool nkMySQL::isWebConnection(const Connection& connection)
 {
     return connection.ConnectionString().toUpper().contains(QLatin1String("WWW."));
 }
+
+} // namespace Tasquel

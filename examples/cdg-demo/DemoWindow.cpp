@@ -1,8 +1,8 @@
 #include "DemoWindow.h"
 
 #include "PropertyTable.h"
-#include "dialogs/DialogDispatch.h"
-#include "dialogs/cdg.h"
+#include "pendrix/DialogDispatch.h"
+#include "pendrix/cdg.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "PropertyTable.h"
 
-#include "dialogs/DialogDispatch.h"
+#include "pendrix/DialogDispatch.h"
 
 #include <QHeaderView>
 #include <QSignalBlocker>

@@ -1,5 +1,5 @@
-#include "dialogs/cdg.h"
-#include "platform/dialogs/DialogError.h"
+#include "pendrix/cdg.h"
+#include "pendrix/DialogError.h"
 
 #include "ErrorNumber.h"
 #include "RecordingDialogPlatform.h"

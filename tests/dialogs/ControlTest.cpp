@@ -1,6 +1,6 @@
-#include "dialogs/DialogDispatch.h"
-#include "dialogs/cdg.h"
-#include "platform/dialogs/DialogError.h"
+#include "pendrix/DialogDispatch.h"
+#include "pendrix/cdg.h"
+#include "pendrix/DialogError.h"
 
 #include "ErrorNumber.h"
 #include "RecordingDialogPlatform.h"

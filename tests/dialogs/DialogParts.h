@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/dialogs/QtDialogPart.h"
+#include "platform/pendrix/dialogs/QtDialogPart.h"
 
 #include <QApplication>
 #include <QColorDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/dialogs/DialogError.h"
+#include "pendrix/DialogError.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
-#include "dialogs/cdg.h"
-#include "platform/dialogs/DialogError.h"
-#include "platform/dialogs/QtDialogPlatform.h"
+#include "pendrix/cdg.h"
+#include "pendrix/DialogError.h"
+#include "platform/pendrix/dialogs/QtDialogPlatform.h"
 
 #include "tests/fixtures/ModalWindow.h"
 

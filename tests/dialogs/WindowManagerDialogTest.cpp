@@ -1,8 +1,8 @@
 // The font and colour dialogs as users meet them: framed and focused by a
 // real window manager, driven by keys and clicks that come through the X
 // server (xdotool). Run by scripts/with-window-manager.sh.
-#include "dialogs/cdg.h"
-#include "platform/dialogs/QtDialogPlatform.h"
+#include "pendrix/cdg.h"
+#include "platform/pendrix/dialogs/QtDialogPlatform.h"
 
 #include "tests/fixtures/ModalWindow.h"
 

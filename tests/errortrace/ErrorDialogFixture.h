@@ -1,17 +1,19 @@
 #pragma once
 
-#include "errortrace/ErrorDialogPresenter.h"
+#include "tasquel/ErrorDialogPresenter.h"
 #include "errortrace/FormGeometry.h"
 #include "errortrace/ModError.h"
-#include "platform/messagebox/MessageBoxService.h"
-#include "platform/screen/Twips.h"
-#include "platform/settings/SettingsStore.h"
+#include "tasquel/MessageBoxService.h"
+#include "platform/tasquel/screen/Twips.h"
+#include "platform/tasquel/settings/SettingsStore.h"
 
 #include "tests/fixtures/RecordingMessageBox.h"
 
 #include <QRect>
 #include <gtest/gtest.h>
 #include <memory>
+
+namespace Tasquel {
 
 // Failures go to the real error dialog, with no geometry stored yet; the
 // message box records what it would have shown.
@@ -43,3 +45,5 @@ protected:
 
     std::shared_ptr<RecordingMessageBox> box;
 };
+
+} // namespace Tasquel

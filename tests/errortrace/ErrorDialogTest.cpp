@@ -1,13 +1,15 @@
-#include "errortrace/ErrorPresenter.h"
-#include "errortrace/ErrorReport.h"
+#include "tasquel/ErrorPresenter.h"
+#include "tasquel/ErrorReport.h"
 #include "errortrace/MessageBoxPresenter.h"
 #include "errortrace/ModError.h"
 #include "errortrace/Procedure.h"
-#include "platform/failure/Failure.h"
+#include "tasquel/Failure.h"
 
 #include "tests/fixtures/RecordingMessageBox.h"
 
 #include <gtest/gtest.h>
+
+namespace Tasquel {
 
 namespace {
 
@@ -94,3 +96,5 @@ TEST_F(ErrorDialog, AbortInTheFallbackAbandonsTheDialogAndAbortsTheProcedure)
 }
 
 } // namespace
+
+} // namespace Tasquel

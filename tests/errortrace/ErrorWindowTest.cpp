@@ -1,14 +1,14 @@
-#include "errortrace/ErrorDialogPresenter.h"
+#include "tasquel/ErrorDialogPresenter.h"
 #include "errortrace/FormGeometry.h"
 #include "errortrace/ModError.h"
 #include "errortrace/Procedure.h"
 #include "errortrace/frmError.h"
-#include "platform/failure/Failure.h"
-#include "platform/grid/FlexGrid.h"
-#include "platform/messagebox/MessageBoxService.h"
-#include "platform/messagebox/QtMessageBox.h"
-#include "platform/screen/Twips.h"
-#include "platform/settings/SettingsStore.h"
+#include "tasquel/Failure.h"
+#include "platform/tasquel/grid/FlexGrid.h"
+#include "tasquel/MessageBoxService.h"
+#include "tasquel/QtMessageBox.h"
+#include "platform/tasquel/screen/Twips.h"
+#include "platform/tasquel/settings/SettingsStore.h"
 
 #include "tests/errortrace/ErrorDialogFixture.h"
 #include "tests/fixtures/ModalWindow.h"
@@ -22,6 +22,8 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 #include <thread>
+
+namespace Tasquel {
 
 namespace {
 
@@ -305,3 +307,5 @@ TEST(ErrorPresenterChoice, OtherThreadsGetNoWindows)
 }
 
 } // namespace
+
+} // namespace Tasquel

@@ -1,13 +1,15 @@
 #include "errortrace/FormGeometry.h"
 #include "errortrace/ModError.h"
-#include "platform/screen/Twips.h"
-#include "platform/settings/SettingsStore.h"
+#include "platform/tasquel/screen/Twips.h"
+#include "platform/tasquel/settings/SettingsStore.h"
 
 #include "tests/fixtures/ScriptedPresenter.h"
 
 #include <QApplication>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+namespace Tasquel {
 
 namespace {
 
@@ -120,3 +122,5 @@ TEST_F(FormGeometryTest, WithoutAWindowEveryStepFailsThroughTheDialog)
 }
 
 } // namespace
+
+} // namespace Tasquel

@@ -1,12 +1,14 @@
 #include "errortrace/ModError.h"
-#include "platform/database/Connection.h"
-#include "platform/database/Recordset.h"
-#include "platform/odbc/ConnectionString.h"
+#include "tasquel/Connection.h"
+#include "tasquel/Recordset.h"
+#include "tasquel/ConnectionString.h"
 
 #include "tests/fixtures/TestServer.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+
+namespace Tasquel {
 
 namespace {
 
@@ -63,3 +65,5 @@ TEST(FormatearArgumentos, WritesAConnectionAsItsConnectionStringWithSecretsMaske
 }
 
 } // namespace
+
+} // namespace Tasquel

@@ -1,13 +1,15 @@
 #include "errortrace/GridRemover.h"
 #include "errortrace/ModError.h"
 #include "errortrace/Procedure.h"
-#include "platform/grid/FlexGrid.h"
-#include "schema/nkMySQL.h"
+#include "platform/tasquel/grid/FlexGrid.h"
+#include "tasquel/nkMySQL.h"
 
 #include "tests/fixtures/ScriptedPresenter.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
+
+namespace Tasquel {
 
 namespace {
 
@@ -146,5 +148,7 @@ TEST_F(GridRemoval, AMissingMemberFailsThroughTheDialogWithTheGridsCell)
 }
 
 } // namespace
+
+} // namespace Tasquel
 
 #include "GridRemovalTest.moc"

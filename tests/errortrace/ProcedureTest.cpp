@@ -1,13 +1,15 @@
-#include "errortrace/ErrorReport.h"
+#include "tasquel/ErrorReport.h"
 #include "errortrace/ModError.h"
 #include "errortrace/Procedure.h"
-#include "platform/failure/Failure.h"
+#include "tasquel/Failure.h"
 
 #include "tests/fixtures/RecordingMessageBox.h"
 #include "tests/fixtures/ScriptedPresenter.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
+
+namespace Tasquel {
 
 namespace {
 
@@ -243,3 +245,5 @@ TEST(ErrorReport, TextHasTheLineTheErrorTheDescriptionAndTheComment)
 }
 
 } // namespace
+
+} // namespace Tasquel

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <thread>
 
+namespace Tasquel {
+
 namespace {
 
 void enter(const QString& descriptor)
@@ -80,3 +82,5 @@ TEST_F(TraceState, EveryThreadHasItsOwnState)
 }
 
 } // namespace
+
+} // namespace Tasquel

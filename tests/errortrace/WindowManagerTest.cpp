@@ -4,9 +4,9 @@
 // so that the manager sees them as a user's.
 #include "errortrace/Procedure.h"
 #include "errortrace/frmError.h"
-#include "platform/failure/Failure.h"
-#include "platform/grid/FlexGrid.h"
-#include "platform/screen/WindowFrame.h"
+#include "tasquel/Failure.h"
+#include "platform/tasquel/grid/FlexGrid.h"
+#include "platform/tasquel/screen/WindowFrame.h"
 
 #include "tests/errortrace/ErrorDialogFixture.h"
 #include "tests/fixtures/ModalWindow.h"
@@ -18,6 +18,8 @@
 #include <QTextEdit>
 #include <functional>
 #include <gtest/gtest.h>
+
+namespace Tasquel {
 
 namespace {
 
@@ -238,3 +240,5 @@ TEST_F(UnderAWindowManager, TabAndShiftTabWalkTheDialogAndLeaveTheGrid)
 }
 
 } // namespace
+
+} // namespace Tasquel

@@ -1,7 +1,9 @@
-#include "platform/odbc/ConnectionString.h"
-#include "platform/odbc/QtDriverString.h"
+#include "tasquel/ConnectionString.h"
+#include "platform/tasquel/odbc/QtDriverString.h"
 
 #include <gtest/gtest.h>
+
+namespace Tasquel {
 
 TEST(ConnectionString, FindsWholeKeysWithoutRegardToCase)
 {
@@ -61,3 +63,5 @@ TEST(QtDriverString, ComesOutOfQtsRewritingAsTheCallerWroteIt)
     EXPECT_EQ(QtDriverString::asRewrittenByQt(QtDriverString::forConnection(u"DSN=v"_qs, u"u"_qs, u"p;}"_qs)),
               u"DSN=v;UID=u;PWD={p;}}}"_qs);
 }
+
+} // namespace Tasquel

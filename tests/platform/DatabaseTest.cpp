@@ -1,15 +1,17 @@
-#include "platform/database/Connection.h"
-#include "platform/database/Recordset.h"
-#include "platform/failure/Failure.h"
-#include "platform/odbc/ConnectionString.h"
-#include "platform/odbc/DataSourceEntry.h"
-#include "schema/nkMySQL.h"
+#include "tasquel/Connection.h"
+#include "tasquel/Recordset.h"
+#include "tasquel/Failure.h"
+#include "tasquel/ConnectionString.h"
+#include "platform/tasquel/odbc/DataSourceEntry.h"
+#include "tasquel/nkMySQL.h"
 #include "tests/fixtures/TestServer.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+namespace Tasquel {
 
 namespace {
 
@@ -285,3 +287,5 @@ TEST_F(DataSourceTest, AKeyIsReadFromTheStringThenFromItsDataSource)
     EXPECT_EQ(databaseOf(u"DSN=tq_private"_qs), u"otra"_qs);
     Connection::setDefaultPairs({});
 }
+
+} // namespace Tasquel

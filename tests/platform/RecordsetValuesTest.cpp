@@ -1,9 +1,11 @@
-#include "platform/database/Connection.h"
-#include "platform/database/Recordset.h"
+#include "tasquel/Connection.h"
+#include "tasquel/Recordset.h"
 #include "tests/fixtures/TestServer.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
+
+namespace Tasquel {
 
 namespace {
 
@@ -157,3 +159,5 @@ TEST_F(RecordsetValuesTest, OtherTypesKeepTheirTypesAndTypedNulls)
 }
 
 } // namespace
+
+} // namespace Tasquel

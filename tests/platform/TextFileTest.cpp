@@ -1,12 +1,14 @@
-#include "platform/failure/Failure.h"
-#include "platform/textfile/IconvDecoder.h"
-#include "platform/textfile/TextEncoding.h"
-#include "platform/textfile/TextFileReader.h"
+#include "tasquel/Failure.h"
+#include "platform/tasquel/textfile/IconvDecoder.h"
+#include "tasquel/TextEncoding.h"
+#include "tasquel/TextFileReader.h"
 #include "tests/fixtures/PrivateLocale.h"
 #include "tests/fixtures/ScratchFiles.h"
 
 #include <QStringEncoder>
 #include <gtest/gtest.h>
+
+namespace Tasquel {
 
 namespace {
 
@@ -137,3 +139,5 @@ TEST_F(TextFileTest, WithoutAChoiceTheCodePageOfTheEnvironmentsLocaleIsUsed)
 }
 
 } // namespace
+
+} // namespace Tasquel

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+namespace Tasquel {
+
 namespace {
 
 // A column name made to close the quoting and add a clause of its own: were
@@ -209,3 +211,5 @@ TEST_F(AwkwardNames, ColumnListTakesQuotedAndPlainNames)
 }
 
 } // namespace
+
+} // namespace Tasquel

@@ -1,5 +1,7 @@
 #include "SyncFixture.h"
 
+namespace Tasquel {
+
 namespace {
 
 class FieldCheck : public SyncFixture {
@@ -129,3 +131,5 @@ TEST_F(FieldCheck, MissingTableIsReportedAndLeavesTheResultEmpty)
 }
 
 } // namespace
+
+} // namespace Tasquel

@@ -1,5 +1,7 @@
 #include "SyncFixture.h"
 
+namespace Tasquel {
+
 namespace {
 
 class FieldSync : public SyncFixture {
@@ -183,3 +185,5 @@ TEST_F(FieldSync, RefusedAlterIsReportedWithTheWholeTrace)
 }
 
 } // namespace
+
+} // namespace Tasquel

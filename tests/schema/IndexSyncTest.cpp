@@ -1,5 +1,7 @@
 #include "SyncFixture.h"
 
+namespace Tasquel {
+
 namespace {
 
 class IndexSync : public SyncFixture {
@@ -91,3 +93,5 @@ TEST_F(IndexSync, RefusedIndexIsReportedAndTheNextOneStillHandled)
 }
 
 } // namespace
+
+} // namespace Tasquel

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
+namespace Tasquel {
+
 // Lets a failed comparison show texts as text.
 inline void PrintTo(const QString& text, std::ostream* stream)
 {
@@ -35,3 +37,5 @@ protected:
     std::shared_ptr<ScriptedPresenter> presenter;
     std::shared_ptr<RecordingMessageBox> box;
 };
+
+} // namespace Tasquel

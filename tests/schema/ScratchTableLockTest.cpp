@@ -1,9 +1,11 @@
 #include "SyncFixture.h"
 
-#include "platform/failure/Failure.h"
-#include "schema/ScratchTableLock.h"
+#include "tasquel/Failure.h"
+#include "tasquel/ScratchTableLock.h"
 
 #include <optional>
+
+namespace Tasquel {
 
 namespace {
 
@@ -91,3 +93,5 @@ TEST_F(ScratchTableLockTest, TheLockIsLetGoWhenTheUpdateFails)
 }
 
 } // namespace
+
+} // namespace Tasquel

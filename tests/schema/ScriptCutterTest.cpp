@@ -1,10 +1,12 @@
 #include "ProtocolFixture.h"
 
 #include "schema/ByRef.h"
-#include "schema/ScriptCutter.h"
-#include "schema/nkMySQL.h"
+#include "tasquel/ScriptCutter.h"
+#include "tasquel/nkMySQL.h"
 
 #include <optional>
+
+namespace Tasquel {
 
 void PrintTo(const SkippedCreate& skipped, std::ostream* stream)
 {
@@ -211,3 +213,5 @@ TEST_F(ScriptCutterTest, AgreesWithGetTokenOnEveryShortScript)
 }
 
 } // namespace
+
+} // namespace Tasquel

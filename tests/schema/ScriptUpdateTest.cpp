@@ -1,10 +1,12 @@
 #include "SyncFixture.h"
 
-#include "platform/failure/Failure.h"
-#include "platform/messagebox/MessageBoxService.h"
+#include "tasquel/Failure.h"
+#include "tasquel/MessageBoxService.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+
+namespace Tasquel {
 
 namespace {
 
@@ -337,3 +339,5 @@ TEST_F(ScriptUpdate, ExampleVersionsBringTheDatabaseToTheLatestScript)
 }
 
 } // namespace
+
+} // namespace Tasquel

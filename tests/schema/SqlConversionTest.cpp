@@ -1,6 +1,8 @@
 #include "ProtocolFixture.h"
 
-#include "schema/nkMySQL.h"
+#include "tasquel/nkMySQL.h"
+
+namespace Tasquel {
 
 namespace {
 
@@ -102,3 +104,5 @@ TEST_F(SqlConversion, NeverChangesALiteralWhateverSurroundsIt)
 }
 
 } // namespace
+
+} // namespace Tasquel

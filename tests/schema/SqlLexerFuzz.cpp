@@ -9,7 +9,7 @@
 // program exits with status 1.
 
 #include "schema/CaseConversion.h"
-#include "schema/SqlLexer.h"
+#include "tasquel/SqlLexer.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+
+using namespace Tasquel;
 
 namespace {
 

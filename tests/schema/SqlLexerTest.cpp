@@ -1,8 +1,10 @@
-#include "schema/SqlLexer.h"
+#include "tasquel/SqlLexer.h"
 #include "schema/SqlText.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
+
+namespace Tasquel {
 
 namespace {
 
@@ -114,3 +116,5 @@ TEST(SqlLexer, FindsASecondStatementWhereverTheServerWouldRunIt)
 }
 
 } // namespace
+
+} // namespace Tasquel

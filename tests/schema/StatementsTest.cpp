@@ -1,17 +1,19 @@
 #include "ProtocolFixture.h"
 
-#include "platform/database/Recordset.h"
-#include "platform/failure/Failure.h"
-#include "platform/odbc/ConnectionString.h"
-#include "platform/textfile/TextEncoding.h"
+#include "tasquel/Recordset.h"
+#include "tasquel/Failure.h"
+#include "tasquel/ConnectionString.h"
+#include "tasquel/TextEncoding.h"
 #include "schema/ByRef.h"
-#include "schema/nkMySQL.h"
+#include "tasquel/nkMySQL.h"
 #include "tests/fixtures/TestServer.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+
+namespace Tasquel {
 
 namespace {
 
@@ -422,3 +424,5 @@ TEST_F(StatementsOffline, NKFile2StringRefusesBytesThatAreNotTextNamingTheirLine
 }
 
 } // namespace
+
+} // namespace Tasquel

@@ -2,11 +2,11 @@
 
 #include "ProtocolFixture.h"
 
-#include "platform/database/Connection.h"
-#include "platform/database/Recordset.h"
-#include "platform/database/StatementObserver.h"
+#include "tasquel/Connection.h"
+#include "tasquel/Recordset.h"
+#include "tasquel/StatementObserver.h"
 #include "schema/ByRef.h"
-#include "schema/nkMySQL.h"
+#include "tasquel/nkMySQL.h"
 #include "tests/fixtures/TestServer.h"
 
 #include <QCoreApplication>
@@ -16,6 +16,8 @@
 #include <QStringList>
 #include <functional>
 #include <utility>
+
+namespace Tasquel {
 
 // Keeps every statement on its way to a server, exactly as it is sent.
 class StatementRecorder : public StatementObserver {
@@ -211,3 +213,5 @@ protected:
     QStringList databases;
     std::shared_ptr<StatementRecorder> recorder;
 };
+
+} // namespace Tasquel

@@ -1,5 +1,7 @@
 #include "SyncFixture.h"
 
+namespace Tasquel {
+
 namespace {
 
 class TableCopy : public SyncFixture {
@@ -150,3 +152,5 @@ TEST_F(TableCopy, MissingSourceFailsThroughTheProtocolAndSendsNothing)
 }
 
 } // namespace
+
+} // namespace Tasquel

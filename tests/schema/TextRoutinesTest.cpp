@@ -1,12 +1,14 @@
 #include "ProtocolFixture.h"
 
 #include "errortrace/Procedure.h"
-#include "platform/database/Recordset.h"
+#include "tasquel/Recordset.h"
 #include "schema/ByRef.h"
-#include "schema/nkMySQL.h"
+#include "tasquel/nkMySQL.h"
 #include "tests/fixtures/TestServer.h"
 
 #include <QMetaMethod>
+
+namespace Tasquel {
 
 namespace {
 
@@ -281,3 +283,5 @@ TEST_F(TextRoutines, GetODBCTellsTheUserWhenTheKeyIsMissing)
 }
 
 } // namespace
+
+} // namespace Tasquel

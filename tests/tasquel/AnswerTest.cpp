@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace Tasquel::Cli {
+
 namespace {
 
 struct AnswerCase {
@@ -89,3 +91,5 @@ TEST(tasquelAnswers, TraceEntriesShowTheirLineEnds)
     EXPECT_TRUE(run.err.contains("  1  nkMySQL:CNNEXECUTE(SELECT\\r\\n1)\n")) << run.err.toStdString();
     EXPECT_FALSE(run.err.contains(u'\r'));
 }
+
+} // namespace Tasquel::Cli

@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace Tasquel::Cli {
+
 namespace {
 
 struct JsonCase {
@@ -127,3 +129,5 @@ TEST(tasquelCall, AMessageBoxGoesToStandardErrorAndCountsAsAFailure)
     EXPECT_EQ(compact(unreadable.json()),
               compact(QJsonObject{{"result", ""}, {"args", QJsonObject{{"sFile", missingFile}}}}));
 }
+
+} // namespace Tasquel::Cli

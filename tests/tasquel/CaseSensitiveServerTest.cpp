@@ -1,11 +1,13 @@
 #include "CommandRun.h"
 #include "OwnServer.h"
 
-#include "platform/database/Recordset.h"
+#include "tasquel/Recordset.h"
 #include "tests/fixtures/TestServer.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
+
+namespace Tasquel::Cli {
 
 namespace {
 
@@ -98,3 +100,5 @@ TEST_F(CaseSensitiveServerTest, LowerCaseNamesRunAsUsual)
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(tables(), QStringList({"nueva", "otra"}));
 }
+
+} // namespace Tasquel::Cli

@@ -1,13 +1,15 @@
 #include "CommandRun.h"
 
-#include "platform/database/Recordset.h"
-#include "platform/odbc/ConnectionString.h"
+#include "tasquel/Recordset.h"
+#include "tasquel/ConnectionString.h"
 #include "tests/fixtures/TestServer.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
+
+namespace Tasquel::Cli {
 
 namespace {
 
@@ -216,3 +218,5 @@ TEST_F(tasquelClientConnection, ValuesAreBracedAndThePasswordMasked)
 }
 
 } // namespace
+
+} // namespace Tasquel::Cli

@@ -15,6 +15,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+namespace Tasquel::Cli {
+
 namespace {
 
 QProcessEnvironment runEnvironment(const QString& home, const QString& term)
@@ -170,3 +172,5 @@ std::string compact(const char* json)
     EXPECT_TRUE(document.isObject()) << "expected JSON does not parse: " << json;
     return compact(document.object());
 }
+
+} // namespace Tasquel::Cli

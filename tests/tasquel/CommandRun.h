@@ -10,6 +10,8 @@
 
 class QProcess;
 
+namespace Tasquel::Cli {
+
 // One run of the built tasquel command: its arguments and standard input
 // in, its exit status, standard output and standard error out.
 class CommandRun {
@@ -59,3 +61,5 @@ inline void PrintTo(const QString& text, std::ostream* stream)
 {
     *stream << '"' << text.toStdString() << '"';
 }
+
+} // namespace Tasquel::Cli

@@ -1,6 +1,6 @@
 #include "CommandRun.h"
 
-#include "platform/database/Recordset.h"
+#include "tasquel/Recordset.h"
 #include "tests/fixtures/TestServer.h"
 
 #include <QFile>
@@ -8,6 +8,8 @@
 #include <future>
 #include <gtest/gtest.h>
 #include <vector>
+
+namespace Tasquel::Cli {
 
 namespace {
 
@@ -181,3 +183,5 @@ TEST_F(tasquelConcurrentUpdate, ARunThatCannotHaveItsTurnStopsAfterTheLockTimeou
         << run.err.toStdString();
     EXPECT_TRUE(rows("SHOW TABLES", database).isEmpty());
 }
+
+} // namespace Tasquel::Cli

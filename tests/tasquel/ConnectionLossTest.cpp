@@ -1,8 +1,8 @@
 #include "CommandRun.h"
 #include "OwnServer.h"
 
-#include "platform/database/Recordset.h"
-#include "platform/odbc/ConnectionString.h"
+#include "tasquel/Recordset.h"
+#include "tasquel/ConnectionString.h"
 #include "tests/fixtures/TestServer.h"
 
 #include <QDeadlineTimer>
@@ -13,6 +13,8 @@
 #include <QThread>
 #include <csignal>
 #include <gtest/gtest.h>
+
+namespace Tasquel::Cli {
 
 namespace {
 
@@ -189,3 +191,5 @@ TEST_F(ConnectionKilledTest, KillOnTheServerEndsTheUpdateWithTheDriversText)
     TestServer::execute(watcher, QStringLiteral("KILL ") + id);
     expectOneReport(update.finish(), "the connection to the server was lost", "Lost connection to server during query");
 }
+
+} // namespace Tasquel::Cli

@@ -1,12 +1,14 @@
 #include "CommandRun.h"
 
-#include "platform/odbc/ConnectionString.h"
+#include "tasquel/ConnectionString.h"
 #include "tests/fixtures/TestServer.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+namespace Tasquel::Cli {
 
 namespace {
 
@@ -117,3 +119,5 @@ TEST_F(tasquelConnectionSource, AFileOthersMayReadOrAMissingVariableIsRefused)
     EXPECT_EQ(unset.exitCode, 2);
     EXPECT_TRUE(unset.err.contains(QStringLiteral("TQ_TEST_UNSET is not set"))) << unset.err.toStdString();
 }
+
+} // namespace Tasquel::Cli

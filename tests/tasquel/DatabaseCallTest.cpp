@@ -1,10 +1,12 @@
 #include "CommandRun.h"
 
-#include "platform/odbc/ConnectionString.h"
+#include "tasquel/ConnectionString.h"
 #include "tests/fixtures/TestServer.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+
+namespace Tasquel::Cli {
 
 namespace {
 
@@ -150,3 +152,5 @@ TEST(tasquelConnection, AnUnreachableServerStopsTheCommandWithStatus2)
     EXPECT_FALSE(run.err.contains("hunter2"));
     EXPECT_EQ(run.out.toStdString(), "");
 }
+
+} // namespace Tasquel::Cli

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace Tasquel::Cli {
+
 namespace {
 
 struct FilterCase {
@@ -67,3 +69,5 @@ TEST(tasquelDryRunFilter, HoldsBackWhatWouldChangeARealTableAndSendsTheRest)
         EXPECT_EQ(DryRunFilter::holdsBack(QString::fromUtf8(c.statement)), c.heldBack);
     }
 }
+
+} // namespace Tasquel::Cli

@@ -1,11 +1,13 @@
 #include "CommandRun.h"
 
-#include "platform/database/Recordset.h"
+#include "tasquel/Recordset.h"
 #include "tests/fixtures/TestServer.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+namespace Tasquel::Cli {
 
 namespace {
 
@@ -76,3 +78,5 @@ TEST_F(tasquelDryRunSafety, ASecondStatementOnAScriptLineNeverRunsInADryRun)
         }
     }
 }
+
+} // namespace Tasquel::Cli

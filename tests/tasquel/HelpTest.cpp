@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+namespace Tasquel::Cli {
+
 namespace {
 
 // The first indented block after the README's "## tasquel" heading, without
@@ -144,3 +146,5 @@ TEST(tasquelHelp, BashCompletionOffersCommandsOptionsAndFiles)
     }
     EXPECT_TRUE(completions({"tasquel", "sync", "--"}).contains("--on-error"));
 }
+
+} // namespace Tasquel::Cli

@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
+namespace Tasquel::Cli {
+
 namespace {
 
 const QString serverScript = QStringLiteral(TASQUEL_SOURCE_DIR "/scripts/mariadb-private.sh");
@@ -44,3 +46,5 @@ QProcessEnvironment OwnServer::environment() const
         environment.insert(name, settings_.value(name));
     return environment;
 }
+
+} // namespace Tasquel::Cli

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <sys/types.h>
 
+namespace Tasquel::Cli {
+
 // A private server of a test's own, in a folder of its own, which the test
 // may kill, stop or start with settings of its own.
 class OwnServer {
@@ -29,3 +31,5 @@ private:
     QString odbc_;
     pid_t pid_ = 0;
 };
+
+} // namespace Tasquel::Cli

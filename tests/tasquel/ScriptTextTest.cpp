@@ -1,12 +1,14 @@
 #include "CommandRun.h"
 
-#include "platform/database/Recordset.h"
+#include "tasquel/Recordset.h"
 #include "tests/fixtures/PrivateLocale.h"
 #include "tests/fixtures/ScratchFiles.h"
 #include "tests/fixtures/TestServer.h"
 
 #include <QStringEncoder>
 #include <gtest/gtest.h>
+
+namespace Tasquel::Cli {
 
 namespace {
 
@@ -210,3 +212,5 @@ TEST(tasquelScriptTextUsage, AnUnknownEncodingAndAnEncodingForNoFileAreUsageErro
 }
 
 } // namespace
+
+} // namespace Tasquel::Cli

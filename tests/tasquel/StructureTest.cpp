@@ -1,7 +1,7 @@
 #include "CommandRun.h"
 
-#include "platform/database/Recordset.h"
-#include "platform/odbc/ConnectionString.h"
+#include "tasquel/Recordset.h"
+#include "tasquel/ConnectionString.h"
 #include "tests/fixtures/TestServer.h"
 
 #include <QFile>
@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+namespace Tasquel::Cli {
 
 namespace {
 
@@ -646,3 +648,5 @@ TEST(tasquelStructureUsage, RefusesWhatItCannotRunWithStatus2AndSaysWhy)
         EXPECT_EQ(run.out.toStdString(), "");
     }
 }
+
+} // namespace Tasquel::Cli

@@ -3,10 +3,12 @@
 #include "CommandError.h"
 #include "RunStopped.h"
 
-#include "platform/messagebox/MessageBoxService.h"
-#include "platform/messagebox/TerminalMessageBox.h"
+#include "tasquel/MessageBoxService.h"
+#include "tasquel/TerminalMessageBox.h"
 
 #include <unistd.h>
+
+namespace Tasquel::Cli {
 
 namespace {
 
@@ -174,3 +176,5 @@ QString AnswerPolicy::answerName(int answer)
         return QString::number(answer);
     }
 }
+
+} // namespace Tasquel::Cli

@@ -4,6 +4,8 @@
 #include <QString>
 #include <cstdio>
 
+namespace Tasquel::Cli {
+
 // Answers, on the user's behalf, the questions a failure asks (Abort, Retry
 // or Ignore) and counts every failure the user was told about, so that the
 // exit status can say whether anything went wrong. Each answer is written to
@@ -74,3 +76,5 @@ private:
     int sameIgnored_ = 0;
     bool stopPending_ = false;
 };
+
+} // namespace Tasquel::Cli

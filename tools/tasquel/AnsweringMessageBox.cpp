@@ -1,5 +1,7 @@
 #include "AnsweringMessageBox.h"
 
+namespace Tasquel::Cli {
+
 AnsweringMessageBox::AnsweringMessageBox(std::shared_ptr<AnswerPolicy> policy,
                                          std::shared_ptr<StatusLine> statusLine, std::FILE* out,
                                          std::shared_ptr<MessageBoxService> window)
@@ -27,3 +29,5 @@ int AnsweringMessageBox::show(const QString& text, int style, const QString& cap
     policy_->acknowledge();
     return Ok;
 }
+
+} // namespace Tasquel::Cli

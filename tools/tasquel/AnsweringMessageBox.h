@@ -3,10 +3,12 @@
 #include "AnswerPolicy.h"
 #include "StatusLine.h"
 
-#include "platform/messagebox/MessageBoxService.h"
+#include "tasquel/MessageBoxService.h"
 
 #include <cstdio>
 #include <memory>
+
+namespace Tasquel::Cli {
 
 // The library's message box in a command-line run: the text goes to `out`;
 // a box with an OK button only is acknowledged, one with Abort, Retry and
@@ -27,3 +29,5 @@ private:
     std::FILE* out_;
     std::shared_ptr<MessageBoxService> window_;
 };
+
+} // namespace Tasquel::Cli

@@ -1,9 +1,11 @@
 #include "AnsweringPresenter.h"
 
-#include "errortrace/ErrorReport.h"
-#include "platform/messagebox/MessageBoxService.h"
+#include "tasquel/ErrorReport.h"
+#include "tasquel/MessageBoxService.h"
 
 #include <QStringList>
+
+namespace Tasquel::Cli {
 
 AnsweringPresenter::AnsweringPresenter(std::shared_ptr<AnswerPolicy> policy, std::shared_ptr<StatusLine> statusLine,
                                        std::FILE* out, std::shared_ptr<ErrorPresenter> window)
@@ -39,3 +41,5 @@ void AnsweringPresenter::write(const ErrorReport& report)
     std::fprintf(out_, "%s\n", lines.join(u'\n').toUtf8().constData());
     std::fflush(out_);
 }
+
+} // namespace Tasquel::Cli

@@ -3,10 +3,12 @@
 #include "AnswerPolicy.h"
 #include "StatusLine.h"
 
-#include "errortrace/ErrorPresenter.h"
+#include "tasquel/ErrorPresenter.h"
 
 #include <cstdio>
 #include <memory>
+
+namespace Tasquel::Cli {
 
 // The error dialog of a command-line run: writes what the dialog shows (the
 // report's lines and the trace) to `out`, so that a failure is never silent,
@@ -29,3 +31,5 @@ private:
     std::FILE* out_;
     std::shared_ptr<ErrorPresenter> window_;
 };
+
+} // namespace Tasquel::Cli

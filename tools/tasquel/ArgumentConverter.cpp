@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+namespace Tasquel::Cli {
+
 namespace {
 
 const QMetaType textType = QMetaType::fromType<QString>();
@@ -80,3 +82,5 @@ void ArgumentConverter::convertGenerically(MetaValue& value, const QString& text
     if (!QMetaType::convert(textType, &text, value.type(), value.data()))
         throw notConvertible(parameter, text, QStringLiteral("a value of type ") + QLatin1String(value.type().name()));
 }
+
+} // namespace Tasquel::Cli

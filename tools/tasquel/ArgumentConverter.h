@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace Tasquel::Cli {
+
 // Turns an argument written on the command line into a value of the
 // parameter's type. Text is taken as it is, flags and numbers must read as
 // such, and a variant takes the text unless it is one of the tokens below.
@@ -28,3 +30,5 @@ private:
     static QVariant toVariant(const QString& text);
     static void convertGenerically(MetaValue& value, const QString& text, const QString& parameter);
 };
+
+} // namespace Tasquel::Cli

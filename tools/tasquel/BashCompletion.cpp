@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+namespace Tasquel::Cli {
+
 QString BashCompletion::script()
 {
     QStringList cases;
@@ -41,3 +43,5 @@ QString BashCompletion::script()
                "complete -o filenames -F _tasquel tasquel\n")
         .arg(commands, cases.join(u'\n'));
 }
+
+} // namespace Tasquel::Cli

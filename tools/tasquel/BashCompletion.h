@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace Tasquel::Cli {
+
 // A bash completion script for tasquel: the commands, the options of the
 // command being written (from the same help the user reads), and file names
 // elsewhere. The build writes it with `tasquel --bash-completion`; sourcing
@@ -10,3 +12,5 @@ class BashCompletion {
 public:
     static QString script();
 };
+
+} // namespace Tasquel::Cli

@@ -1,8 +1,10 @@
 #include "CauseHint.h"
 
-#include "platform/odbc/ConnectionString.h"
+#include "tasquel/ConnectionString.h"
 
 #include <QFileInfo>
+
+namespace Tasquel::Cli {
 
 std::optional<QString> CauseHint::forScriptFile(const QString& path)
 {
@@ -28,3 +30,5 @@ QString CauseHint::forMissingConnection(const QString& method)
     return QStringLiteral("tasquel: call %1: no connection given; its connection parameters need --odbc CONN")
         .arg(method);
 }
+
+} // namespace Tasquel::Cli

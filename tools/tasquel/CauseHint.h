@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+namespace Tasquel::Cli {
+
 // Short English lines that name the cause of a failure the library is about
 // to report in its own (Spanish) words, where the tool can see the cause
 // beforehand. They add to the library's texts, which callers may match, and
@@ -17,3 +19,5 @@ public:
     // Of call: a method that takes a connection while none was given.
     static QString forMissingConnection(const QString& method);
 };
+
+} // namespace Tasquel::Cli

@@ -3,6 +3,8 @@
 #include "CommandError.h"
 #include "OptionFile.h"
 
+namespace Tasquel::Cli {
+
 bool ClientOptions::readFlag(const QString& word)
 {
     if (word == QLatin1String("--password-prompt"))
@@ -41,3 +43,5 @@ std::optional<QString> ClientOptions::connectionString(bool ownPassword) const
         return std::nullopt;
     return address.connectionString();
 }
+
+} // namespace Tasquel::Cli

@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+namespace Tasquel::Cli {
+
 // The client options that name a server without a connection string:
 // --host, --port, --socket, --user, --database, --password-prompt and
 // --no-defaults, completed from the [client] section of ~/.my.cnf.
@@ -30,3 +32,5 @@ private:
     bool passwordPrompt_ = false;
     bool noDefaults_ = false;
 };
+
+} // namespace Tasquel::Cli

@@ -3,6 +3,8 @@
 #include <QString>
 #include <stdexcept>
 
+namespace Tasquel::Cli {
+
 // A command that cannot run as written: bad usage, an argument that does not
 // convert, a connection that does not open. The tool prints the message and
 // exits with status 2, before or instead of calling the library.
@@ -15,3 +17,5 @@ public:
 private:
     QString message_;
 };
+
+} // namespace Tasquel::Cli

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <iterator>
 
+namespace Tasquel::Cli {
+
 struct CommandHelp::Entry {
     const char* name;
     const char* summary;
@@ -176,3 +178,5 @@ QString CommandHelp::commonOptions()
     const qsizetype end = usage.indexOf(QStringLiteral("\n\n"), from);
     return usage.mid(from, end < 0 ? -1 : end - from);
 }
+
+} // namespace Tasquel::Cli

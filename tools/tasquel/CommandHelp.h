@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace Tasquel::Cli {
+
 // The help of each command, drawn from the one usage text of CommandLine so
 // that `tasquel help`, `tasquel help COMMAND`, `COMMAND --help`, the man
 // page and the shell completion never tell different stories. The usage
@@ -35,3 +37,5 @@ private:
     // The entries for every command, as the usage text has them.
     static QString commonOptions();
 };
+
+} // namespace Tasquel::Cli

@@ -6,11 +6,13 @@
 #include "SecretSource.h"
 #include "ServerUrl.h"
 
-#include "platform/odbc/ConnectionString.h"
-#include "schema/ScratchTableLock.h"
+#include "tasquel/ConnectionString.h"
+#include "tasquel/ScratchTableLock.h"
 
 #include <algorithm>
 #include <iterator>
+
+namespace Tasquel::Cli {
 
 namespace {
 
@@ -434,3 +436,5 @@ QString CommandLine::usage()
         .arg(ConnectionTimeouts::defaultWrite)
         .arg(ScratchTableLock::defaultTimeoutSeconds);
 }
+
+} // namespace Tasquel::Cli

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace Tasquel::Cli {
+
 // The words the tool was started with, read into a command:
 //     tasquel help [COMMAND] | --help | -h | COMMAND --help
 //     tasquel version | --version
@@ -108,3 +110,5 @@ private:
     bool dryRun_ = false;
     bool check_ = false;
 };
+
+} // namespace Tasquel::Cli

@@ -2,9 +2,11 @@
 
 #include "ConnectionTimeouts.h"
 
-#include "platform/odbc/ConnectionString.h"
+#include "tasquel/ConnectionString.h"
 
 #include <QStringList>
+
+namespace Tasquel::Cli {
 
 ConnectionLost::ConnectionLost(Failure failure, QString statement, std::optional<int> timeout)
     : failure_(std::move(failure)), statement_(std::move(statement)), timeout_(timeout)
@@ -33,3 +35,5 @@ QString ConnectionLost::report(const QString& command) const
     lines += QStringLiteral("  Nothing more was sent; statements sent before it stay done.");
     return lines.join(u'\n') + u'\n';
 }
+
+} // namespace Tasquel::Cli

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "platform/failure/Failure.h"
+#include "tasquel/Failure.h"
 
 #include <QString>
 #include <optional>
+
+namespace Tasquel::Cli {
 
 // Ends a run once its connection to the server is lost: nothing more can
 // reach the server, and going on would only repeat the same failure for
@@ -26,3 +28,5 @@ private:
     QString statement_;
     std::optional<int> timeout_;
 };
+
+} // namespace Tasquel::Cli

@@ -1,6 +1,8 @@
 #include "ConnectionTimeouts.h"
 
-#include "platform/database/Connection.h"
+#include "tasquel/Connection.h"
+
+namespace Tasquel::Cli {
 
 void ConnectionTimeouts::install() const
 {
@@ -26,3 +28,5 @@ std::optional<int> ConnectionTimeouts::reached(const QString& connectionString, 
         return timeout;
     return std::nullopt;
 }
+
+} // namespace Tasquel::Cli

@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+namespace Tasquel::Cli {
+
 // The driver's connect, read and write timeouts that the tool hands the
 // driver with every connection string it uses, so that a server that stops
 // answering ends a run instead of holding it for ever. A key the string or
@@ -39,3 +41,5 @@ public:
     // timeout as a lost connection, and only the time waited tells them apart.
     static std::optional<int> reached(const QString& connectionString, const QString& key, qint64 waitedMs);
 };
+
+} // namespace Tasquel::Cli

@@ -3,7 +3,9 @@
 #include "ConnectionLost.h"
 #include "ConnectionTimeouts.h"
 
-#include "platform/failure/Failure.h"
+#include "tasquel/Failure.h"
+
+namespace Tasquel::Cli {
 
 ConnectionWatch::ConnectionWatch(std::shared_ptr<StatementObserver> inner) : inner_(std::move(inner)) {}
 
@@ -22,3 +24,5 @@ void ConnectionWatch::afterSend(const QString& connectionString, const QString& 
     throw ConnectionLost(*refusal, statement,
                          ConnectionTimeouts::reached(connectionString, ConnectionTimeouts::readKey, sending_.elapsed()));
 }
+
+} // namespace Tasquel::Cli

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "platform/database/StatementObserver.h"
+#include "tasquel/StatementObserver.h"
 
 #include <QElapsedTimer>
 #include <memory>
+
+namespace Tasquel::Cli {
 
 // Watches the outcome of every statement and ends the run (ConnectionLost)
 // when the connection is lost or the server stops answering. Passes each
@@ -19,3 +21,5 @@ private:
     std::shared_ptr<StatementObserver> inner_;
     QElapsedTimer sending_;
 };
+
+} // namespace Tasquel::Cli

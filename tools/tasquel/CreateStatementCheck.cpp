@@ -3,7 +3,9 @@
 #include "CommandError.h"
 #include "SqlWords.h"
 
-#include "schema/SqlLexer.h"
+#include "tasquel/SqlLexer.h"
+
+namespace Tasquel::Cli {
 
 namespace {
 
@@ -29,3 +31,5 @@ QString CreateStatementCheck::shown(const QString& statement)
     const QString line = statement.mid(SqlLexer::statementStarts(statement).value(0)).simplified();
     return u'\'' + (line.size() > shownLength ? line.left(shownLength) + QStringLiteral("...") : line) + u'\'';
 }
+
+} // namespace Tasquel::Cli

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <iterator>
 
+namespace Tasquel::Cli {
+
 bool DryRunFilter::holdsBack(const QString& statement)
 {
     // With the driver's multi-statement option a text is run whole, so a
@@ -40,3 +42,5 @@ bool DryRunFilter::onlyTouchesScratchTable(SqlWords& words, const QString& first
     // DROP TABLE names a list of tables; only the scratch table may be in it.
     return !drop || words.atEnd();
 }
+
+} // namespace Tasquel::Cli

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace Tasquel::Cli {
+
 class SqlWords;
 
 // Decides, in a dry run, which statements may still go to the server: those
@@ -29,3 +31,5 @@ private:
     static bool onlyReads(const QString& firstWord);
     static bool onlyTouchesScratchTable(SqlWords& words, const QString& firstWord);
 };
+
+} // namespace Tasquel::Cli

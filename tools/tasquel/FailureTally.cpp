@@ -1,7 +1,9 @@
 #include "FailureTally.h"
 
-#include "errortrace/ErrorReport.h"
-#include "platform/odbc/ConnectionString.h"
+#include "tasquel/ErrorReport.h"
+#include "tasquel/ConnectionString.h"
+
+namespace Tasquel::Cli {
 
 FailureTally::FailureTally(std::shared_ptr<RunSummary> summary, std::shared_ptr<ErrorPresenter> presenter)
     : summary_(std::move(summary)), presenter_(std::move(presenter))
@@ -13,3 +15,5 @@ int FailureTally::present(const ErrorReport& report)
     summary_->failure(report.number(), ConnectionString::masked(report.description()));
     return presenter_->present(report);
 }
+
+} // namespace Tasquel::Cli

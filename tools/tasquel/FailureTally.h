@@ -2,9 +2,11 @@
 
 #include "RunSummary.h"
 
-#include "errortrace/ErrorPresenter.h"
+#include "tasquel/ErrorPresenter.h"
 
 #include <memory>
+
+namespace Tasquel::Cli {
 
 // Notes in the run's summary each failure shown to the user, then lets
 // `presenter` show it and take the answer.
@@ -18,3 +20,5 @@ private:
     std::shared_ptr<RunSummary> summary_;
     std::shared_ptr<ErrorPresenter> presenter_;
 };
+
+} // namespace Tasquel::Cli

@@ -1,9 +1,11 @@
 #include "JsonResult.h"
 
-#include "platform/database/Connection.h"
-#include "platform/odbc/ConnectionString.h"
+#include "tasquel/Connection.h"
+#include "tasquel/ConnectionString.h"
 
 #include <QJsonDocument>
+
+namespace Tasquel::Cli {
 
 namespace {
 
@@ -88,3 +90,5 @@ std::optional<QJsonValue> JsonResult::valueOf(const QVariant& value)
         return QJsonValue(value.toString());
     return std::nullopt;
 }
+
+} // namespace Tasquel::Cli

@@ -7,6 +7,8 @@
 #include <QJsonValue>
 #include <optional>
 
+namespace Tasquel::Cli {
+
 // What a call gives back, as one JSON object:
 //     {"result": ..., "args": {"sTexto": ..., ...}}
 // with the final value of every argument passed by reference, under its
@@ -23,3 +25,5 @@ private:
     static std::optional<QJsonValue> valueOf(const MetaValue& value);
     static std::optional<QJsonValue> valueOf(const QVariant& value);
 };
+
+} // namespace Tasquel::Cli

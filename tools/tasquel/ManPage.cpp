@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+namespace Tasquel::Cli {
+
 QString ManPage::text()
 {
     QStringList page{QStringLiteral(".TH TASQUEL 1 \"\" \"%1\" \"User Commands\"").arg(CommandHelp::version()),
@@ -44,3 +46,5 @@ QString ManPage::escaped(const QString& line)
         text.prepend(QStringLiteral("\\&"));
     return text;
 }
+
+} // namespace Tasquel::Cli

@@ -1,5 +1,7 @@
 #include "MetaValue.h"
 
+namespace Tasquel::Cli {
+
 MetaValue::MetaValue(QMetaType type) : type_(type), data_(type.create())
 {
 }
@@ -21,3 +23,5 @@ QVariant MetaValue::toVariant() const
         return as<QVariant>();
     return QVariant(type_, data_);
 }
+
+} // namespace Tasquel::Cli

@@ -3,6 +3,8 @@
 #include <QMetaType>
 #include <QVariant>
 
+namespace Tasquel::Cli {
+
 // One value of a type known only by its meta type, default-constructed (the
 // type's zero), at an address that stays put: a method called through the
 // meta-object writes its by-reference arguments there.
@@ -31,3 +33,5 @@ private:
     QMetaType type_;
     void* data_;
 };
+
+} // namespace Tasquel::Cli

@@ -4,6 +4,8 @@
 #include "CommandError.h"
 #include "OpenedConnections.h"
 
+namespace Tasquel::Cli {
+
 MethodCall::MethodCall(const MethodSignature& signature, const QStringList& arguments) : signature_(signature)
 {
     if (signature.returnType().isValid())
@@ -40,3 +42,5 @@ void MethodCall::invoke(QObject& target)
         argv.push_back(argument.data());
     target.qt_metacall(QMetaObject::InvokeMetaMethod, signature_.method().methodIndex(), argv.data());
 }
+
+} // namespace Tasquel::Cli

@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+namespace Tasquel::Cli {
+
 class OpenedConnections;
 
 // One call of a method through the meta-object. Every argument lives in
@@ -38,3 +40,5 @@ private:
     std::optional<MetaValue> result_;
     std::vector<MetaValue> arguments_;
 };
+
+} // namespace Tasquel::Cli

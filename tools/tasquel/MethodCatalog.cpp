@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+namespace Tasquel::Cli {
+
 MethodCatalog::MethodCatalog(const QMetaObject& metaObject)
 {
     const QSet<QString> optional = optionalArguments(metaObject);
@@ -67,3 +69,5 @@ QString MethodCatalog::listing() const
         lines.append(QStringLiteral("  ") + method.text());
     return lines.join(u'\n');
 }
+
+} // namespace Tasquel::Cli

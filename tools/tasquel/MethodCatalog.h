@@ -6,6 +6,8 @@
 #include <QMetaObject>
 #include <QString>
 
+namespace Tasquel::Cli {
+
 // The methods of a class that can be called by name: its own public methods
 // (not those it inherits from QObject), with the arguments its
 // "OptionalArguments" class info lets a caller leave out.
@@ -31,3 +33,5 @@ private:
 
     QList<MethodSignature> methods_;
 };
+
+} // namespace Tasquel::Cli

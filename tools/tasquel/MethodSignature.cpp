@@ -2,16 +2,26 @@
 
 #include "ArgumentConverter.h"
 
-#include "platform/database/Connection.h"
+#include "tasquel/Connection.h"
 
 #include <QStringList>
 #include <algorithm>
+
+namespace Tasquel::Cli {
 
 namespace {
 
 QString optionalMark(const QString& text, bool optional)
 {
     return optional ? u'[' + text + u']' : text;
+}
+
+// The method names its parameters' types as declared, inside the library's
+// namespace; the library's own types are registered under their full names.
+QMetaType parameterType(const QByteArray& typeName)
+{
+    const QMetaType declared = QMetaType::fromName(typeName);
+    return declared.isValid() ? declared : QMetaType::fromName("Tasquel::" + typeName);
 }
 
 } // namespace
@@ -26,7 +36,7 @@ MethodSignature::MethodSignature(const QMetaMethod& method, const QSet<QString>&
         parameter.name = QString::fromLatin1(names.at(i));
         parameter.byReference = types.at(i).endsWith('&');
         parameter.typeName = parameter.byReference ? types.at(i).chopped(1) : types.at(i);
-        parameter.type = QMetaType::fromName(parameter.typeName);
+        parameter.type = parameterType(parameter.typeName);
         parameter.optional = optional.contains(name_ + u'.' + parameter.name);
         parameter.source = sourceOf(parameter.type);
         parameters_.append(parameter);
@@ -91,3 +101,5 @@ QString MethodSignature::commandLine() const
         line = QStringLiteral("--odbc CONN ") + line;
     return line;
 }
+
+} // namespace Tasquel::Cli

@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QString>
 
+namespace Tasquel::Cli {
+
 // One method of the library as the command line sees it: which parameters
 // the positional arguments fill, which take a connection, which start empty,
 // and which a caller may leave out.
@@ -54,3 +56,5 @@ private:
     QString name_;
     QList<Parameter> parameters_;
 };
+
+} // namespace Tasquel::Cli

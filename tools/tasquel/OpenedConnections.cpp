@@ -3,10 +3,12 @@
 #include "CommandError.h"
 #include "ConnectionTimeouts.h"
 
-#include "platform/failure/Failure.h"
-#include "platform/odbc/ConnectionString.h"
+#include "tasquel/Failure.h"
+#include "tasquel/ConnectionString.h"
 
 #include <QElapsedTimer>
+
+namespace Tasquel::Cli {
 
 OpenedConnections::OpenedConnections(const QStringList& connectionStrings)
 {
@@ -43,3 +45,5 @@ Connection OpenedConnections::forParameter(int position) const
         return Connection();
     return connections_.value(position, connections_.last());
 }
+
+} // namespace Tasquel::Cli

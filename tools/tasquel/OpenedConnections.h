@@ -1,9 +1,11 @@
 #pragma once
 
-#include "platform/database/Connection.h"
+#include "tasquel/Connection.h"
 
 #include <QList>
 #include <QStringList>
+
+namespace Tasquel::Cli {
 
 // The connections given with --odbc, opened before the call so that a
 // connection that does not open stops the command before the library runs.
@@ -23,3 +25,5 @@ private:
 
     QList<Connection> connections_;
 };
+
+} // namespace Tasquel::Cli

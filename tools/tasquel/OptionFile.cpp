@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace Tasquel::Cli {
+
 QString OptionFile::userFile()
 {
     return QDir::homePath() + QStringLiteral("/.my.cnf");
@@ -56,3 +58,5 @@ QString OptionFile::unquoted(const QString& value)
     const qsizetype comment = value.indexOf(QLatin1String(" #"));
     return comment < 0 ? value : value.left(comment).trimmed();
 }
+
+} // namespace Tasquel::Cli

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace Tasquel::Cli {
+
 // The [client] section of an option file such as ~/.my.cnf, read as the
 // MariaDB client reads it: "key = value" or "key" lines, "#" and ";"
 // comments, values optionally in quotes, "-" and "_" alike in keys.
@@ -21,3 +23,5 @@ public:
 private:
     static QString unquoted(const QString& value);
 };
+
+} // namespace Tasquel::Cli

@@ -9,6 +9,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+namespace Tasquel::Cli {
+
 namespace {
 
 // Turns echo off for as long as it lives, and back on however the reading ends.
@@ -76,3 +78,5 @@ QString PasswordPrompt::ask()
         line.chop(1);
     return QString::fromUtf8(line);
 }
+
+} // namespace Tasquel::Cli

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace Tasquel::Cli {
+
 // Ends a run at its first failure when the user asked for that
 // (--on-error=stop): a pipeline wants nothing more sent once a step failed.
 // Thrown from inside the library, like ConnectionLost it derives neither from
@@ -12,3 +14,5 @@ public:
     // The report for the user; the failure itself was written already.
     static QString report(const QString& command);
 };
+
+} // namespace Tasquel::Cli

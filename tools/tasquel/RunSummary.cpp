@@ -4,6 +4,8 @@
 
 #include <QJsonArray>
 
+namespace Tasquel::Cli {
+
 namespace {
 
 QJsonArray names(const QStringList& tables)
@@ -68,3 +70,5 @@ QJsonObject RunSummary::json(const QString& command, const Counts& counts) const
         {"exit_status", counts.exitStatus},
     };
 }
+
+} // namespace Tasquel::Cli

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace Tasquel::Cli {
+
 // What a structure command did, for --format=json: the tables it went
 // through and which of them it created or altered (or, in a dry run, would
 // have), and the failures the user was told of.
@@ -32,3 +34,5 @@ private:
     QSet<QString> altered_;
     QList<std::pair<int, QString>> failures_;
 };
+
+} // namespace Tasquel::Cli

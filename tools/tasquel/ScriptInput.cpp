@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+namespace Tasquel::Cli {
+
 ScriptInput::ScriptInput(const QStringList& files)
 {
     for (const QString& file : files)
@@ -23,3 +25,5 @@ QString ScriptInput::keepStandardInput()
                            + standardInput_->errorString());
     return standardInput_->fileName();
 }
+
+} // namespace Tasquel::Cli

@@ -4,6 +4,8 @@
 #include <QTemporaryFile>
 #include <memory>
 
+namespace Tasquel::Cli {
+
 // The FILEs of update as paths the library can read: "-" stands for
 // standard input, which is written to a temporary file that only its owner
 // may read, removed when this ends.
@@ -24,3 +26,5 @@ private:
     QStringList paths_;
     std::unique_ptr<QTemporaryFile> standardInput_;
 };
+
+} // namespace Tasquel::Cli

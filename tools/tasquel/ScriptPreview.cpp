@@ -2,12 +2,14 @@
 
 #include "CommandError.h"
 
-#include "platform/failure/Failure.h"
-#include "platform/textfile/TextFileReader.h"
-#include "schema/ScriptCutter.h"
-#include "schema/nkMySQL.h"
+#include "tasquel/Failure.h"
+#include "tasquel/TextFileReader.h"
+#include "tasquel/ScriptCutter.h"
+#include "tasquel/nkMySQL.h"
 
 #include <algorithm>
+
+namespace Tasquel::Cli {
 
 namespace {
 
@@ -66,3 +68,5 @@ void ScriptPreview::report(std::FILE* stream) const
     if (runnable_ == 0)
         throw CommandError(name_ + QStringLiteral(" holds no CREATE TABLE statement to run"));
 }
+
+} // namespace Tasquel::Cli

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <cstdio>
 
+namespace Tasquel::Cli {
+
 // What update will make of its script, read beforehand exactly as the
 // library will read it (the same reader, encoding and cutting): the CREATE
 // statements it will pass over, which the library skips without a word, and
@@ -30,3 +32,5 @@ private:
     int runnable_ = 0;
     QStringList tables_;
 };
+
+} // namespace Tasquel::Cli

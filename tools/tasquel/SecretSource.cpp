@@ -7,6 +7,8 @@
 #include <cstring>
 #include <sys/stat.h>
 
+namespace Tasquel::Cli {
+
 QString SecretSource::fromEnvironment(const QString& variable, const QString& option)
 {
     if (!qEnvironmentVariableIsSet(variable.toLocal8Bit().constData()))
@@ -40,3 +42,5 @@ void SecretSource::requireOwnerOnly(const QFile& file, const QString& path, cons
                                .arg(status.st_mode & 0777, 3, 8, QLatin1Char('0')));
     }
 }
+
+} // namespace Tasquel::Cli

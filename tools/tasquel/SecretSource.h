@@ -4,6 +4,8 @@
 
 class QFile;
 
+namespace Tasquel::Cli {
+
 // Where a connection string or a password comes from when it must not stand
 // on the command line, where every user of the machine can read it (ps): an
 // environment variable, or a file that only its owner may read.
@@ -17,3 +19,5 @@ public:
     // Throws CommandError when the group or others may read the open `file`.
     static void requireOwnerOnly(const QFile& file, const QString& path, const QString& option);
 };
+
+} // namespace Tasquel::Cli

@@ -2,7 +2,9 @@
 
 #include "CommandError.h"
 
-#include "platform/odbc/ConnectionString.h"
+#include "tasquel/ConnectionString.h"
+
+namespace Tasquel::Cli {
 
 namespace {
 
@@ -89,3 +91,5 @@ int ServerAddress::parsePort(const QString& option, const QString& value)
         throw CommandError(QStringLiteral("%1: '%2' is not a port (1 to 65535)").arg(option, value));
     return port;
 }
+
+} // namespace Tasquel::Cli

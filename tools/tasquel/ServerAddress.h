@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+namespace Tasquel::Cli {
+
 // Where a server is and who logs in, as the usual client options, an option
 // file or a URL give it; turned into the connection string the library opens.
 class ServerAddress {
@@ -33,3 +35,5 @@ public:
     // `value` read as a port number. Throws CommandError naming `option`.
     static int parsePort(const QString& option, const QString& value);
 };
+
+} // namespace Tasquel::Cli

@@ -2,8 +2,10 @@
 
 #include "CommandError.h"
 
-#include "platform/database/Field.h"
-#include "platform/database/Recordset.h"
+#include "tasquel/Field.h"
+#include "tasquel/Recordset.h"
+
+namespace Tasquel::Cli {
 
 void ServerCasePreflight::require(const Connection& connection, const QStringList& scriptTables)
 {
@@ -45,3 +47,5 @@ QStringList ServerCasePreflight::withCapitals(const QStringList& names)
     }
     return found;
 }
+
+} // namespace Tasquel::Cli

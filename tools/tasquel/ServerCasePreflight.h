@@ -1,8 +1,10 @@
 #pragma once
 
-#include "platform/database/Connection.h"
+#include "tasquel/Connection.h"
 
 #include <QStringList>
+
+namespace Tasquel::Cli {
 
 // Before update or create change anything: the library lower-cases the table
 // names it sends, so on a server that compares table names by case
@@ -18,3 +20,5 @@ private:
     static QStringList databaseTables(const Connection& connection);
     static QStringList withCapitals(const QStringList& names);
 };
+
+} // namespace Tasquel::Cli

@@ -4,6 +4,8 @@
 
 #include <QUrl>
 
+namespace Tasquel::Cli {
+
 namespace {
 
 bool isScheme(const QString& scheme)
@@ -60,3 +62,5 @@ QString ServerUrl::connectionString(const QString& text, const QString& option, 
 {
     return isUrl(text) ? parse(text, option, passwordAllowed).connectionString() : text;
 }
+
+} // namespace Tasquel::Cli

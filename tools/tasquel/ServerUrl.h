@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace Tasquel::Cli {
+
 // A server written as mysql://USER@HOST:PORT/DATABASE (or mariadb://), each
 // part optional and percent-encoded where needed.
 class ServerUrl {
@@ -16,3 +18,5 @@ public:
     // The connection string of `text` when it is such a URL, else `text`.
     static QString connectionString(const QString& text, const QString& option, bool passwordAllowed);
 };
+
+} // namespace Tasquel::Cli

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace Tasquel::Cli {
+
 SqlWords::SqlWords(const QString& statement) : text_(statement), tokens_(SqlLexer::tokens(statement))
 {
 }
@@ -81,3 +83,5 @@ bool SqlWords::atEnd()
     }
     return at_ >= text_.size();
 }
+
+} // namespace Tasquel::Cli

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "schema/SqlLexer.h"
+#include "tasquel/SqlLexer.h"
 
 #include <QList>
 #include <QString>
+
+namespace Tasquel::Cli {
 
 // Reads the words of a SQL statement from its start, passing over blanks and
 // plain comments ("-- ...", "# ..." and "/* ... */"). An executable comment
@@ -36,3 +38,5 @@ private:
     QList<SqlLexer::Token> tokens_;
     qsizetype at_ = 0;
 };
+
+} // namespace Tasquel::Cli

@@ -2,6 +2,8 @@
 
 #include "DryRunFilter.h"
 
+namespace Tasquel::Cli {
+
 StatementPrinter::StatementPrinter(bool echo, bool dryRun, std::shared_ptr<StatusLine> statusLine, std::FILE* out)
     : echo_(echo), dryRun_(dryRun), statusLine_(std::move(statusLine)), out_(out)
 {
@@ -51,3 +53,5 @@ QString StatementPrinter::readable(QString statement)
         statement = statement.chopped(1).trimmed();
     return statement;
 }
+
+} // namespace Tasquel::Cli

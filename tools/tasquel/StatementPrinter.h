@@ -3,10 +3,12 @@
 #include "RunSummary.h"
 #include "StatusLine.h"
 
-#include "platform/database/StatementObserver.h"
+#include "tasquel/StatementObserver.h"
 
 #include <cstdio>
 #include <memory>
+
+namespace Tasquel::Cli {
 
 // Watches the statements a structure command sends. It counts them (a change
 // counts once the server has accepted it), prints
@@ -53,3 +55,5 @@ private:
     bool sendingChange_ = false;
     int heldBack_ = 0;
 };
+
+} // namespace Tasquel::Cli

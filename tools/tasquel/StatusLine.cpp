@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+namespace Tasquel::Cli {
+
 namespace {
 
 // Erases from the cursor to the end of the line, so that a shorter status
@@ -40,3 +42,5 @@ void StatusLine::clear()
     std::fflush(out_);
     shown_ = false;
 }
+
+} // namespace Tasquel::Cli

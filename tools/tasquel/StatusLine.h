@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstdio>
 
+namespace Tasquel::Cli {
+
 // One line of status on a terminal, rewritten in place ("\r" and the text),
 // for a run that takes a while. It is shown only when standard error is a
 // terminal that understands the line's control codes (TERM set and not
@@ -28,3 +30,5 @@ private:
     std::FILE* out_;
     bool shown_ = false;
 };
+
+} // namespace Tasquel::Cli

@@ -1,5 +1,7 @@
 #include "StopBeforeSending.h"
 
+namespace Tasquel::Cli {
+
 StopBeforeSending::StopBeforeSending(std::shared_ptr<AnswerPolicy> policy, std::shared_ptr<StatementObserver> inner)
     : policy_(std::move(policy)), inner_(std::move(inner))
 {
@@ -16,3 +18,5 @@ void StopBeforeSending::afterSend(const QString& connectionString, const QString
     if (inner_)
         inner_->afterSend(connectionString, statement, refusal);
 }
+
+} // namespace Tasquel::Cli

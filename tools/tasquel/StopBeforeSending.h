@@ -2,9 +2,11 @@
 
 #include "AnswerPolicy.h"
 
-#include "platform/database/StatementObserver.h"
+#include "tasquel/StatementObserver.h"
 
 #include <memory>
+
+namespace Tasquel::Cli {
 
 // Ends a run that must stop (--on-error=stop) before its next statement goes
 // out, when the failure that stops it asked nothing: after a message with
@@ -22,3 +24,5 @@ private:
     std::shared_ptr<AnswerPolicy> policy_;
     std::shared_ptr<StatementObserver> inner_;
 };
+
+} // namespace Tasquel::Cli

@@ -15,15 +15,17 @@
 #include "TerminalProgress.h"
 #include "Tool.h"
 
-#include "platform/failure/Failure.h"
-#include "platform/odbc/ConnectionString.h"
-#include "platform/textfile/TextEncoding.h"
-#include "platform/textfile/TextFileReader.h"
-#include "schema/ScratchTableLock.h"
-#include "schema/nkMySQL.h"
+#include "tasquel/Failure.h"
+#include "tasquel/ConnectionString.h"
+#include "tasquel/TextEncoding.h"
+#include "tasquel/TextFileReader.h"
+#include "tasquel/ScratchTableLock.h"
+#include "tasquel/nkMySQL.h"
 
 #include <QFileInfo>
 #include <QJsonDocument>
+
+namespace Tasquel::Cli {
 
 namespace {
 
@@ -256,3 +258,5 @@ int StructureCommand::exitStatus(bool done) const
         return Tool::DifferencesFound;
     return Tool::Done;
 }
+
+} // namespace Tasquel::Cli

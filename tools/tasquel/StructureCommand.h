@@ -7,9 +7,14 @@
 
 #include <memory>
 
+namespace Tasquel {
+class nkMySQL;
+} // namespace Tasquel
+
+namespace Tasquel::Cli {
+
 class CommandLine;
 class OpenedConnections;
-class nkMySQL;
 
 // Runs one of the commands that bring table structures into step (update,
 // create, sync, copy): opens the connections first, watches the statements
@@ -64,3 +69,5 @@ private:
     // Of update and create: the tables the statements name.
     QStringList scriptTables_;
 };
+
+} // namespace Tasquel::Cli

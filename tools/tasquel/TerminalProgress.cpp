@@ -1,5 +1,7 @@
 #include "TerminalProgress.h"
 
+namespace Tasquel::Cli {
+
 TerminalProgress::TerminalProgress(std::shared_ptr<StatusLine> line, std::shared_ptr<RunSummary> summary)
     : line_(std::move(line)), summary_(std::move(summary))
 {
@@ -11,3 +13,5 @@ void TerminalProgress::piece(int number, int count, const QString& table)
         summary_->tableSeen(table);
     line_->show(QStringLiteral("[%1/%2] %3").arg(number).arg(count).arg(table));
 }
+
+} // namespace Tasquel::Cli

@@ -3,9 +3,11 @@
 #include "RunSummary.h"
 #include "StatusLine.h"
 
-#include "schema/UpdateProgress.h"
+#include "tasquel/UpdateProgress.h"
 
 #include <memory>
+
+namespace Tasquel::Cli {
 
 // Shows how far a script update has got, "[n/m] table", on the status line,
 // and tells the run's summary of each table.
@@ -19,3 +21,5 @@ private:
     std::shared_ptr<StatusLine> line_;
     std::shared_ptr<RunSummary> summary_;
 };
+
+} // namespace Tasquel::Cli

@@ -19,15 +19,17 @@
 #include "StopBeforeSending.h"
 #include "StructureCommand.h"
 
-#include "errortrace/ErrorDialogPresenter.h"
-#include "platform/failure/Failure.h"
-#include "platform/messagebox/QtMessageBox.h"
-#include "platform/odbc/ConnectionString.h"
-#include "schema/nkMySQL.h"
+#include "tasquel/ErrorDialogPresenter.h"
+#include "tasquel/Failure.h"
+#include "tasquel/QtMessageBox.h"
+#include "tasquel/ConnectionString.h"
+#include "tasquel/nkMySQL.h"
 
 #include <QApplication>
 
 #include <unistd.h>
+
+namespace Tasquel::Cli {
 
 int Tool::run(const QStringList& words)
 {
@@ -160,3 +162,5 @@ void Tool::print(std::FILE* stream, const QString& text)
     std::fputs(text.toUtf8().constData(), stream);
     std::fflush(stream);
 }
+
+} // namespace Tasquel::Cli

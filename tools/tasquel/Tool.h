@@ -7,9 +7,14 @@
 #include <functional>
 #include <memory>
 
-class CommandLine;
+namespace Tasquel {
 class ErrorPresenter;
 class Failure;
+} // namespace Tasquel
+
+namespace Tasquel::Cli {
+
+class CommandLine;
 
 // The tasquel command: reads the command line, runs it and gives the exit
 // status. Everything for the user goes to stdout (the JSON of a call, the
@@ -43,3 +48,5 @@ private:
     static AnswerPolicy defaultPolicy();
     static void print(std::FILE* stream, const QString& text);
 };
+
+} // namespace Tasquel::Cli

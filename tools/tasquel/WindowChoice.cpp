@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+namespace Tasquel::Cli {
+
 bool WindowChoice::displayAvailable()
 {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
@@ -25,3 +27,5 @@ bool WindowChoice::wanted(const QStringList& words)
         return false;
     }
 }
+
+} // namespace Tasquel::Cli

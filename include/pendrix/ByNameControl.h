@@ -1,0 +1,55 @@
+#pragma once
+
+#include "pendrix/CommonDialogEnums.h"
+#include "pendrix/DialogError.h"
+#include "pendrix/PendrixExport.h"
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class _cdg;
+
+namespace Pendrix {
+
+// The members of the control that Qt's meta-object reaches by name and that
+// can fail: the Action property and the Show methods. Qt's own callers
+// (QObject::setProperty, QMetaObject::invokeMethod, queued calls from the
+// event loop) are not built for C++ exceptions passing through them, so
+// these entry points run the throwing member of _cdg, keep its error as the
+// last error and return normally. cdg derives from this class; its own
+// members, the ones of _cdg, still throw.
+class PENDRIX_EXPORT ByNameControl : public QWidget {
+    Q_OBJECT
+    // Qt needs a getter for every property; Action stores nothing and reads 0.
+    Q_PROPERTY(Pendrix::CommonDialog_Actions Action READ noAction WRITE runAction STORED false DESIGNABLE false)
+
+public:
+    // The error of the last Action write or Show method called by name,
+    // each of which clears it first; 0 and empty after a success. cdg
+    // offers them as read-only properties after those of _cdg.
+    int LastErrorNumber() const;
+    QString LastErrorDescription() const;
+    const std::optional<DialogError>& lastError() const { return lastError_; }
+    void clearLastError() { lastError_.reset(); }
+
+    Q_INVOKABLE void ShowOpen();
+    Q_INVOKABLE void ShowSave();
+    Q_INVOKABLE void ShowColor();
+    Q_INVOKABLE void ShowFont();
+
+protected:
+    explicit ByNameControl(QWidget* parent);
+
+private:
+    // The throwing members these entry points run.
+    virtual _cdg& members() = 0;
+
+    CommonDialog_Actions noAction() const { return {}; }
+    void runAction(CommonDialog_Actions value);
+    void keepError(const std::function<void(_cdg&)>& call);
+
+    std::optional<DialogError> lastError_;
+};
+
+} // namespace Pendrix

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "pendrix/PendrixExport.h"
+
+#include <QByteArray>
+#include <QString>
+#include <exception>
+
+namespace Pendrix {
+
+// An error of the dialog control as its callers see it: a number and a
+// description. C++ callers catch it; callers by name get it from
+// DialogDispatch.
+class PENDRIX_EXPORT DialogError : public std::exception {
+public:
+    enum Number {
+        InvalidArgument = 5,
+        Overflow = 6,
+        SubscriptOutOfRange = 9,
+        TypeMismatch = 13,
+        Unsupported = 438,
+        Cancelled = 32755,
+    };
+
+    DialogError(int number, QString description);
+
+    int number() const noexcept { return number_; }
+    const QString& description() const noexcept { return description_; }
+    const char* what() const noexcept override { return what_.constData(); }
+
+    static DialogError invalidArgument();
+    static DialogError overflow();
+    static DialogError subscriptOutOfRange();
+    static DialogError typeMismatch(const QString& member);
+    // A member the control does not offer, or not in this build.
+    static DialogError unsupported(const QString& member);
+    static DialogError cancelled();
+
+private:
+    int number_;
+    QString description_;
+    QByteArray what_;
+};
+
+} // namespace Pendrix

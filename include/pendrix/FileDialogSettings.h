@@ -1,0 +1,25 @@
+#pragma once
+
+#include "pendrix/DialogHandles.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace Pendrix {
+
+// What the open and save dialogs take from the control's properties and
+// from the run-time.
+struct FileDialogSettings {
+    HWND owner = 0;
+    std::int32_t flags = 0;
+    QString defaultExt;
+    QString initDir;
+    QString fileName;
+    QString filter;
+    std::int32_t filterIndex = 0;
+    QString title;
+    QString libraryFolder;
+    HINSTANCE libraryInstance = 0;
+};
+
+} // namespace Pendrix

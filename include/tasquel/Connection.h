@@ -1,0 +1,74 @@
+#pragma once
+
+#include "tasquel/TasquelExport.h"
+
+#include <QList>
+#include <QMetaType>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <utility>
+
+class QSqlDatabase;
+
+namespace Tasquel {
+
+class Failure;
+class Recordset;
+struct ConnectionData;
+
+// A connection of the database-access layer: a shared handle, so copies refer
+// to the same open connection, and a default-constructed one is "nothing".
+// Each connection object opens its own ODBC connection.
+//
+// A connection that is lost (the server went away, killed the session, or
+// did not answer within the driver's timeouts) stays lost: every later
+// statement fails at once with the failure that lost it, so Retry in the
+// error dialog shows the same failure again rather than reconnecting. A new
+// session would silently drop what the lost one held (locks, temporary
+// tables, session settings, an open transaction) and let the procedure go on
+// as though nothing had happened. Close and Open start a new session; that
+// is the caller's decision.
+class TASQUEL_EXPORT Connection {
+public:
+    enum ObjectState { adStateClosed = 0, adStateOpen = 1 };
+
+    Connection();
+    static Connection create();
+
+    bool isNothing() const { return !d; }
+
+    void Open(const QString& connectionString, const QString& userId = {}, const QString& password = {},
+              int options = -1);
+    // Runs a statement; rows it returns come back in the recordset.
+    Recordset Execute(const QString& commandText, int& recordsAffected, int options = -1);
+    Recordset Execute(const QString& commandText);
+    void Close();
+    int State() const;
+    // The string as the caller wrote it.
+    QString ConnectionString() const;
+
+    // The open Qt connection behind this one; fails when closed or lost.
+    QSqlDatabase database() const;
+    // Keeps a failure that lost the connection (see above).
+    void noteFailure(const Failure& failure) const;
+
+    bool operator==(const Connection& other) const { return d == other.d; }
+
+    // KEY=value pairs that every connection opened from now on hands the
+    // driver where neither its string nor its data source sets the key (a
+    // program's timeouts, say). ConnectionString() stays as written.
+    static void setDefaultPairs(QList<std::pair<QString, QString>> pairs);
+    // What a connection opened with `connectionString` gets for `key`: the
+    // string's own value, its data source's, or the default pair's.
+    static std::optional<QString> valueInEffect(const QString& connectionString, const QString& key);
+
+private:
+    void require() const;
+
+    std::shared_ptr<ConnectionData> d;
+};
+
+} // namespace Tasquel
+
+Q_DECLARE_METATYPE(Tasquel::Connection)

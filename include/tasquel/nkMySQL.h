@@ -1,0 +1,74 @@
+#pragma once
+
+#include "tasquel/_nkMySQL.h"
+
+#include <QObject>
+
+namespace Tasquel {
+
+class ColumnDefaults;
+class TableReference;
+
+// Keeps the structure of MySQL tables in step with scripts of CREATE TABLE
+// statements or with live tables, runs statements, and offers the text
+// routines that building SQL needs. Its methods can be called by name
+// (Q_INVOKABLE) in the order of the interface, and through _nkMySQL.
+// Failures inside the traced methods are shown to the user, who decides to
+// abort, retry or ignore the failing step; they never reach the caller.
+class TASQUEL_EXPORT nkMySQL : public QObject, public _nkMySQL {
+    Q_OBJECT
+    Q_CLASSINFO("ClassId", "{A081E0F6-8077-4EDE-8FFE-91BA00493109}")
+    Q_CLASSINFO("InterfaceId", "{0FE91944-9E36-422B-8B90-04CCF3F6B17C}")
+    Q_CLASSINFO("TypeLibrary", "Tasquel {D4F41C77-1F55-479A-9229-5BA99641F427} 1.0")
+    // Arguments a caller by name may leave out; they take their type's zero.
+    Q_CLASSINFO("OptionalArguments", "CNNEXECUTE.lReg CNNEXECUTE.lAsync GetToken.bDejarBlancos")
+
+public:
+    explicit nkMySQL(QObject* parent = nullptr);
+    ~nkMySQL() override;
+
+    Q_INVOKABLE bool CreateTable(QString& sODBC, QString& sSQL) override;
+    Q_INVOKABLE QString GetTabla(QString& sSQL) override;
+    Q_INVOKABLE bool ExisteTabla(Connection& cnn, QString sTabla) override;
+    Q_INVOKABLE void CNNEXECUTE(Connection& Conexion, QString& sSQL, int& lReg, int& lAsync) override;
+    Q_INVOKABLE bool SincronizarEstructuras(Connection& cnnFuente, Connection& cnnDestino, QString& sTablaFuente,
+                                            QString& sTablaDestino) override;
+    Q_INVOKABLE void SincronizarCampos(Connection& cnnTMP, QString& sTabla, QString& sCampos) override;
+    Q_INVOKABLE QString GetToken(QString& sTexto, QString& sCar, bool& bDejarBlancos) override;
+    Q_INVOKABLE QString GetODBC(QString& sDato, QString& sODBCDato) override;
+    Q_INVOKABLE QString CONVERTIRSQL(QString sSQL) override;
+    Q_INVOKABLE void CrearTabla(Connection& cnnOrigen, Connection& cnnDestino, QString& sOrigen,
+                                QString& sDestino) override;
+    Q_INVOKABLE void Abrir(Recordset& ado, QString& sSQL, bool& bEscritura, bool& bUser,
+                           Connection& cnnTMP) override;
+    Q_INVOKABLE QString Texto(QVariant& sDato) override;
+    Q_INVOKABLE void SincronizarIndices(Connection& cnnFuente, Connection& cnnDestino, QString& sTablaFuente,
+                                        QString& sTablaDestino) override;
+    Q_INVOKABLE QVariant ADOExisteCampo(Connection& cnnTMP, QString& sTabla, QString& sCampo,
+                                        QString& sTipo) override;
+    Q_INVOKABLE QVariant ADOExisteCampo(Connection& cnnTMP, QString& sTabla, QString& sCampo) override;
+    Q_INVOKABLE QString SinEspacios(QString& sDato) override;
+    Q_INVOKABLE QString GetIndice(Connection& cnnTMP, QString& sTabla, QString& sIndice) override;
+    Q_INVOKABLE void GRDRemover(QObject*& grd, int& i) override;
+    Q_INVOKABLE bool ActualizarEstructura(QString& sODBC, QString& sFile) override;
+    Q_INVOKABLE QString NKFile2String(QString& sFile) override;
+
+private:
+    // Methods reach one another through the public interface, as a client
+    // would, so that each call takes its own place in the trace.
+    _nkMySQL& self() { return *this; }
+
+    static bool isWebConnection(const Connection& connection);
+    QVariant existeCampo(Connection& cnnTMP, QString& sTabla, QString& sCampo, QString* sTipo);
+    ColumnDefaults defaultsOf(Connection& cnn, const TableReference& table, const QString& column);
+    QString existenceText(Connection& cnn, const TableReference& table);
+    QString columnListItem(const Recordset& fields, const ColumnDefaults& defaults);
+    QString copyClause(const Recordset& fields, bool first, const ColumnDefaults& defaults);
+    // `existence` is the name as ExisteTabla is asked for it, `name` the
+    // name as GetTabla read it, `destination` the table as the field sync
+    // is given it.
+    void applyCreateStatement(Connection& cnn, const QString& statement, const QString& existence,
+                              const QString& name, const QString& destination);
+};
+
+} // namespace Tasquel

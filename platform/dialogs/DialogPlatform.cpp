@@ -1,7 +1,0 @@
-#include "platform/dialogs/DialogPlatform.h"
-
-namespace Pendrix {
-
-DialogPlatform::~DialogPlatform() = default;
-
-} // namespace Pendrix

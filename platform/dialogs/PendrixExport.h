@@ -1,5 +1,0 @@
-#pragma once
-
-// Symbols are hidden by default; this marks what callers of libPendrix.so may
-// use. Everything in platform/dialogs/ belongs to Pendrix, never to Tasquel.
-#define PENDRIX_EXPORT __attribute__((visibility("default")))

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "platform/messagebox/MessageBoxService.h"
-
-// The message box as a modal Qt window.
-class TASQUEL_EXPORT QtMessageBox : public MessageBoxService {
-public:
-    int show(const QString& text, int style, const QString& caption) override;
-};

@@ -1,0 +1,7 @@
+#include "pendrix/DialogPlatform.h"
+
+namespace Pendrix {
+
+DialogPlatform::~DialogPlatform() = default;
+
+} // namespace Pendrix

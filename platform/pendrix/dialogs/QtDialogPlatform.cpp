@@ -1,0 +1,175 @@
+#include "platform/pendrix/dialogs/QtDialogPlatform.h"
+
+#include "platform/pendrix/dialogs/ByteText.h"
+#include "platform/pendrix/dialogs/ColorDialog.h"
+#include "platform/pendrix/dialogs/ColorRef.h"
+#include "platform/pendrix/dialogs/FileDialogAnswer.h"
+#include "platform/pendrix/dialogs/FileNameDialog.h"
+#include "platform/pendrix/dialogs/FontColorDialog.h"
+#include "platform/pendrix/dialogs/LogFontMapping.h"
+#include "platform/pendrix/dialogs/OwnerWindow.h"
+#include "platform/pendrix/dialogs/PendrixModule.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFontInfo>
+#include <cmath>
+
+namespace Pendrix {
+
+namespace {
+
+std::int32_t runFileDialog(OPENFILENAME& record, QFileDialog::AcceptMode mode)
+{
+    FileNameDialog dialog(record, mode, OwnerWindow::find(record.hwndOwner));
+    if (dialog.exec() != QDialog::Accepted)
+        return 0;
+    const QStringList files = dialog.selectedFiles();
+    if (!FileDialogAnswer::write(record, files, dialog.openReadOnly()))
+        return 0;
+    // The platform moves the process into the chosen folder unless told not to.
+    if (!(record.Flags & OpenFileNameFlag::NoChangeDir))
+        QDir::setCurrent(QFileInfo(files.first()).absolutePath());
+    return 1;
+}
+
+// The font record's height is in whole pixels, too coarse for the size in
+// tenths of a point the record also carries: 10 pt at 96 dpi is 13 px,
+// which reads back as 9.75 pt. The tenths count wherever the height is
+// what they round to.
+QFont startingFont(const CHOOSEFONT& record, int pixelsPerInch)
+{
+    QFont font = LogFontMapping::toFont(*record.lpLogFont, pixelsPerInch);
+    const double points = record.iPointSize / 10.0;
+    const double pixels = points * pixelsPerInch / 72.0;
+    if (record.iPointSize > 0 && std::abs(pixels - std::abs(double(record.lpLogFont->lfHeight))) <= 0.5)
+        font.setPointSizeF(points);
+    return font;
+}
+
+} // namespace
+
+QtDialogPlatform::QtDialogPlatform() = default;
+QtDialogPlatform::~QtDialogPlatform() = default;
+
+std::int32_t QtDialogPlatform::GetOpenFileNameA(OPENFILENAME& record)
+{
+    return runFileDialog(record, QFileDialog::AcceptOpen);
+}
+
+std::int32_t QtDialogPlatform::GetSaveFileNameA(OPENFILENAME& record)
+{
+    return runFileDialog(record, QFileDialog::AcceptSave);
+}
+
+std::int32_t QtDialogPlatform::ChooseColorA(CHOOSECOLOR& record)
+{
+    ColorDialog dialog(record, OwnerWindow::find(record.hwndOwner));
+    if (dialog.exec() != QDialog::Accepted)
+        return 0;
+    record.rgbResult = ColorRef::fromColor(dialog.selectedColor());
+    ColorDialog::readCustomColors(record.lpCustColors);
+    return 1;
+}
+
+std::int32_t QtDialogPlatform::ChooseFontA(CHOOSEFONT& record)
+{
+    const int pixelsPerInch = OwnerWindow::pixelsPerInch(windowOf(record.hDC), Qt::Vertical);
+    const bool effects = record.Flags & ChooseFontFlag::Effects;
+    FontColorDialog dialog(OwnerWindow::find(record.hwndOwner));
+    if (record.lpLogFont && (record.Flags & ChooseFontFlag::InitToLogFont))
+        dialog.setCurrentFont(startingFont(record, pixelsPerInch));
+    dialog.setColor(ColorRef::toColor(record.rgbColors));
+    dialog.setEffectsShown(effects);
+    if (dialog.exec() != QDialog::Accepted)
+        return 0;
+    const QFont font = dialog.currentFont();
+    if (record.lpLogFont)
+        LogFontMapping::write(*record.lpLogFont, font, pixelsPerInch);
+    record.iPointSize = std::int32_t(std::lround(font.pointSizeF() * 10));
+    if (effects)
+        record.rgbColors = ColorRef::fromColor(dialog.color());
+    record.nFontType = LogFontMapping::fontType(font);
+    return 1;
+}
+
+// A number that names no window of this application (0 among them) gets
+// a context of the screen, so that a foreign owner still yields the
+// screen's resolution rather than none.
+HDC QtDialogPlatform::GetDC(HWND window)
+{
+    return contexts_.add(DeviceContext{OwnerWindow::find(window), 0});
+}
+
+std::int32_t QtDialogPlatform::ReleaseDC(HWND, HDC dc)
+{
+    return contexts_.remove(dc) ? 1 : 0;
+}
+
+QWidget* QtDialogPlatform::windowOf(HDC dc)
+{
+    const DeviceContext* context = contexts_.find(dc);
+    return context ? context->window.data() : nullptr;
+}
+
+std::int32_t QtDialogPlatform::GetDeviceCaps(HDC dc, std::int32_t index)
+{
+    if (!contexts_.find(dc))
+        return 0;
+    switch (index) {
+    case LOGPIXELSX:
+        return OwnerWindow::pixelsPerInch(windowOf(dc), Qt::Horizontal);
+    case LOGPIXELSY:
+        return OwnerWindow::pixelsPerInch(windowOf(dc), Qt::Vertical);
+    default:
+        return 0;
+    }
+}
+
+HFONT QtDialogPlatform::CreateFontIndirectA(const LOGFONT& font)
+{
+    return fonts_.add(LogFontMapping::toFont(font, OwnerWindow::pixelsPerInch(nullptr, Qt::Vertical)));
+}
+
+HGDIOBJ QtDialogPlatform::SelectObject(HDC dc, HGDIOBJ object)
+{
+    DeviceContext* context = contexts_.find(dc);
+    if (!context || !fonts_.find(object))
+        return 0;
+    const HGDIOBJ previous = context->font;
+    context->font = object;
+    return previous;
+}
+
+std::int32_t QtDialogPlatform::DeleteObject(HGDIOBJ object)
+{
+    return fonts_.remove(object) ? 1 : 0;
+}
+
+// The face is the family of the font the system really uses for the
+// selected one, which may differ from the family asked for.
+std::int32_t QtDialogPlatform::GetTextFaceA(HDC dc, std::int32_t count, char* faceName)
+{
+    const DeviceContext* context = contexts_.find(dc);
+    if (!context || !faceName || count <= 0)
+        return 0;
+    const QFont* selected = fonts_.find(context->font);
+    const QString family = QFontInfo(selected ? *selected : QApplication::font()).family();
+    const QByteArray face = ByteText::encodeFitting(family, count - 1);
+    ByteText::copyWithNul(face, faceName, count);
+    return std::int32_t(face.size());
+}
+
+HINSTANCE QtDialogPlatform::LibraryInstance()
+{
+    if (!library_)
+        library_ = modules_.add(PendrixModule::filePath());
+    return library_;
+}
+
+QString QtDialogPlatform::LibraryFolder()
+{
+    return PendrixModule::folder();
+}
+
+} // namespace Pendrix

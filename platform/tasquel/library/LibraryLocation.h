@@ -1,0 +1,16 @@
+#pragma once
+
+#include "tasquel/TasquelExport.h"
+
+#include <QString>
+
+namespace Tasquel {
+
+// Where the library itself lies, whichever program loaded it.
+class TASQUEL_EXPORT LibraryLocation {
+public:
+    // The full path of the folder that holds the library's file.
+    static QString folder();
+};
+
+} // namespace Tasquel
