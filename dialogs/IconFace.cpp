@@ -1,4 +1,4 @@
-#include "dialogs/IconFace.h"
+#include "pendrix/IconFace.h"
 
 #include <QPainter>
 

@@ -2,8 +2,8 @@
 
 #include "dialogs/ColorDialogRecord.h"
 #include "dialogs/FontDialogRecord.h"
-#include "dialogs/IconFace.h"
 #include "pendrix/DialogError.h"
+#include "pendrix/IconFace.h"
 #include "platform/pendrix/dialogs/QtDialogPlatform.h"
 
 #include <QPainter>

@@ -36,13 +36,17 @@ class PENDRIX_EXPORT cdg : public Pendrix::ByNameControl, public _cdg {
     Q_CLASSINFO("TypeLibrary", "Pendrix {5604F75C-020E-4E15-9649-EF7C46B0DE50} 10.0")
     Q_CLASSINFO("TypeLibraryLocale", "0x409")
     // Action, the first member, and the Show methods are ByNameControl's.
+    // Handles and errors exist only at run time, so form designers do not
+    // offer them (DESIGNABLE false); nor IconSize, whose setter writes back
+    // into its argument and so cannot take the constant a form's generated
+    // code would pass.
     Q_PROPERTY(bool CancelError READ CancelError WRITE setCancelError)
-    Q_PROPERTY(int hOwner READ hOwner WRITE setHOwner)
+    Q_PROPERTY(int hOwner READ hOwner WRITE setHOwner DESIGNABLE false)
     Q_PROPERTY(Pendrix::CommonDialog_Flags flags READ flags WRITE setFlags)
     Q_PROPERTY(QString DialogTitle READ DialogTitle WRITE setDialogTitle)
     Q_PROPERTY(QString DialogPrompt READ DialogPrompt WRITE setDialogPrompt)
     Q_PROPERTY(QString AppName READ AppName WRITE setAppName)
-    Q_PROPERTY(int hIcon READ hIcon WRITE setHIcon)
+    Q_PROPERTY(int hIcon READ hIcon WRITE setHIcon DESIGNABLE false)
     Q_PROPERTY(bool Bold READ Bold WRITE setBold)
     Q_PROPERTY(QString FontName READ FontName WRITE setFontName)
     Q_PROPERTY(int FontSize READ FontSize WRITE setFontSize)
@@ -55,14 +59,14 @@ class PENDRIX_EXPORT cdg : public Pendrix::ByNameControl, public _cdg {
     Q_PROPERTY(QString Filter READ Filter WRITE setFilter)
     Q_PROPERTY(int FilterIndex READ FilterIndex WRITE setFilterIndex)
     Q_PROPERTY(QString InitDir READ InitDir WRITE setInitDir)
-    Q_PROPERTY(Pendrix::CommonDialog_IconSize IconSize READ IconSize WRITE setIconSize)
+    Q_PROPERTY(Pendrix::CommonDialog_IconSize IconSize READ IconSize WRITE setIconSize DESIGNABLE false)
     Q_PROPERTY(Pendrix::CommonDialog_HelpCommand HelpCommand READ HelpCommand WRITE setHelpCommand)
     Q_PROPERTY(QString HelpFile READ HelpFile WRITE setHelpFile)
     Q_PROPERTY(int HelpKey READ HelpKey WRITE setHelpKey)
     Q_PROPERTY(int RGBResult READ RGBResult WRITE setRGBResult)
     // Not in _cdg: the error a call by name kept (ByNameControl).
-    Q_PROPERTY(int LastErrorNumber READ LastErrorNumber STORED false)
-    Q_PROPERTY(QString LastErrorDescription READ LastErrorDescription STORED false)
+    Q_PROPERTY(int LastErrorNumber READ LastErrorNumber STORED false DESIGNABLE false)
+    Q_PROPERTY(QString LastErrorDescription READ LastErrorDescription STORED false DESIGNABLE false)
 
 public:
     // The control on Qt's dialogs.
