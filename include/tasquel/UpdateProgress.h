@@ -12,6 +12,7 @@ namespace Tasquel {
 class TASQUEL_EXPORT UpdateProgress {
 public:
     virtual ~UpdateProgress();
+    // Called before piece `number` (from 1) of `count` runs.
     virtual void piece(int number, int count, const QString& table) = 0;
 
     // The listener installed last; none by default.
