@@ -1,6 +1,6 @@
 # Writes the documentation's page on the tasquel tool from the tool's own
-# help: `tasquel help` whole, then `tasquel help COMMAND` for each command
-# its usage lists ("  tasquel NAME ...").
+# help: `tasquel help` whole, then the example that `tasquel help COMMAND`
+# ends with for each command its usage lists ("  tasquel NAME ...").
 #   cmake -DTOOL=path/to/tasquel -DPAGE=path/to/page.md -P ToolPage.cmake
 
 function(tool_help out)
@@ -28,8 +28,8 @@ string(CONCAT page
   "the trace of the error protocol (@ref error_protocol) and answered as "
   "`--on-error` or `--answers` say. The man page `tasquel.1` comes from the "
   "same help.\n\n"
-  "This page is `tasquel help` and `tasquel help COMMAND` as the tool built "
-  "with these pages prints them.\n\n"
+  "This page is `tasquel help`, and the examples of `tasquel help COMMAND`, "
+  "as the tool built with these pages prints them.\n\n"
   "## Usage\n\n${usage_block}\n")
 
 string(REGEX MATCHALL "\n  tasquel [a-z]+" synopses "\n${usage}")
@@ -42,10 +42,19 @@ foreach(synopsis IN LISTS synopses)
 endforeach()
 list(REMOVE_DUPLICATES commands)
 
+set(examples)
 foreach(command IN LISTS commands)
   tool_help(help ${command})
-  verbatim(help_block "${help}")
-  string(APPEND page "## tasquel ${command}\n\n${help_block}\n")
+  string(FIND "${help}" "\nExample:\n" start)
+  if(start GREATER -1)
+    math(EXPR start "${start} + 10")
+    string(SUBSTRING "${help}" ${start} -1 example)
+    string(STRIP "${example}" example)
+    string(APPEND examples "${example}\n")
+  endif()
 endforeach()
+string(STRIP "${examples}" examples)
+verbatim(examples_block "${examples}")
+string(APPEND page "## Examples\n\n${examples_block}\n")
 
 file(WRITE ${PAGE} "${page}")

@@ -19,6 +19,7 @@ public:
         Critical = 16,
         Question = 32,
     };
+    // The buttons' answers.
     enum Answer {
         Ok = 1,
         Abort = 3,
@@ -44,6 +45,7 @@ public:
     // or else a window when a widget application is running and the
     // terminal otherwise.
     static MessageBoxService& current();
+    // Makes `service` the current box, for every thread.
     static void install(std::shared_ptr<MessageBoxService> service);
 };
 

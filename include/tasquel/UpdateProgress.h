@@ -17,6 +17,7 @@ public:
 
     // The listener installed last; none by default.
     static UpdateProgress* current();
+    // Makes `progress` the current listener, for every thread.
     static void install(std::shared_ptr<UpdateProgress> progress);
 };
 
