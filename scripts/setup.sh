@@ -20,6 +20,7 @@ PACKAGES=(
     xvfb xauth fonts-dejavu-core x11-apps x11-utils netpbm
     openbox xdotool
     locales
+    doxygen
 )
 
 # Prints the packages of PACKAGES that are not installed, one a line.

@@ -28,17 +28,26 @@ public:
     // The error of the last Action write or Show method called by name,
     // each of which clears it first; 0 and empty after a success. cdg
     // offers them as read-only properties after those of _cdg.
+    //@{
     int LastErrorNumber() const;
     QString LastErrorDescription() const;
+    //@}
+    // The same error whole; none after a success.
     const std::optional<DialogError>& lastError() const { return lastError_; }
+    // Forgets the last error.
     void clearLastError() { lastError_.reset(); }
 
+    // Run the dialogs of _cdg's Show methods, keeping an error instead of
+    // throwing it.
+    //@{
     Q_INVOKABLE void ShowOpen();
     Q_INVOKABLE void ShowSave();
     Q_INVOKABLE void ShowColor();
     Q_INVOKABLE void ShowFont();
+    //@}
 
 protected:
+    // Only cdg is built on this class.
     explicit ByNameControl(QWidget* parent);
 
 private:

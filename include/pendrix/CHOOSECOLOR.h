@@ -10,6 +10,8 @@ namespace Pendrix {
 // colour table it points at has 16 entries; the dialog reads them and
 // writes back what the user defined.
 struct CHOOSECOLOR {
+    // The platform's fields, in its order and under its names.
+    //@{
     std::uint32_t lStructSize = 0;
     HWND hwndOwner = 0;
     HINSTANCE hInstance = 0;
@@ -19,8 +21,10 @@ struct CHOOSECOLOR {
     std::int32_t lCustData = 0;
     void* lpfnHook = nullptr;
     const char* lpTemplateName = nullptr;
+    //@}
 };
 
+// The entries of the custom colour table.
 constexpr int CustomColorCount = 16;
 
 namespace ChooseColorFlag {

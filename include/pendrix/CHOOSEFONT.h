@@ -11,6 +11,8 @@ namespace Pendrix {
 // starts from the font record it points at and writes the chosen font back
 // into it.
 struct CHOOSEFONT {
+    // The platform's fields, in its order and under its names.
+    //@{
     std::uint32_t lStructSize = 0;
     HWND hwndOwner = 0;
     HDC hDC = 0;
@@ -27,6 +29,7 @@ struct CHOOSEFONT {
     std::uint16_t alignment = 0;
     std::int32_t nSizeMin = 0;
     std::int32_t nSizeMax = 0;
+    //@}
 };
 
 namespace ChooseFontFlag {

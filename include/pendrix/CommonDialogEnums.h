@@ -15,6 +15,9 @@ Q_CLASSINFO("CommonDialog_IconSize", "{DE725637-A2F1-4274-B747-79C505566A79}")
 Q_CLASSINFO("CommonDialog_Flags", "{E9F089B4-088A-4BF2-B83B-6378E17B14F2}")
 Q_CLASSINFO("CommonDialog_HelpCommand", "{60C49818-48CB-4A03-AB1A-485FCF0D09DB}")
 
+// The dialog that setting Action runs: 1 ShowOpen, 2 ShowSave, 3 ShowColor,
+// 4 ShowFont; the others name dialogs not in this build, which fail with
+// DialogError::Unsupported.
 enum CommonDialog_Actions : qint32 {
     cdlgOpen = 1,
     cdlgSave = 2,
@@ -33,12 +36,15 @@ enum CommonDialog_Actions : qint32 {
 };
 Q_ENUM_NS(CommonDialog_Actions)
 
+// The size of icon the icon dialog offers, in pixels.
 enum CommonDialog_IconSize : qint32 {
     IconSizeSmall = 16,
     IconSizeLarge = 32,
 };
 Q_ENUM_NS(CommonDialog_IconSize)
 
+// What the help action asks of the help engine; values are passed on
+// unchanged.
 enum CommonDialog_HelpCommand : qint32 {
     HelpCommandHelp = 0x102,
     HelpContents = 3,
@@ -57,6 +63,7 @@ enum CommonDialog_HelpCommand : qint32 {
 };
 Q_ENUM_NS(CommonDialog_HelpCommand)
 
+// The bits of the flags property; each dialog reads only its own group.
 enum CommonDialog_Flags : qint32 {
     // open and save
     cdlOFNAllowMultiselect = 0x200,

@@ -23,6 +23,7 @@ public:
     // replaces its argument, as IconSize does with a size other than 16 or
     // 32, leaves the replacement in value, converted to value's type.
     static std::optional<DialogError> set(QObject* control, const char* property, QVariant& value);
+    // The same for a value the caller does not read back.
     static std::optional<DialogError> set(QObject* control, const char* property, const QVariant& value);
 };
 

@@ -13,6 +13,7 @@ namespace Pendrix {
 // DialogDispatch.
 class PENDRIX_EXPORT DialogError : public std::exception {
 public:
+    // The numbers of the control's errors.
     enum Number {
         InvalidArgument = 5,
         Overflow = 6,
@@ -22,18 +23,28 @@ public:
         Cancelled = 32755,
     };
 
+    // An error with a number and a description.
     DialogError(int number, QString description);
 
+    // The error's number (see Number).
     int number() const noexcept { return number_; }
+    // The error's text.
     const QString& description() const noexcept { return description_; }
+    // The description in UTF-8.
     const char* what() const noexcept override { return what_.constData(); }
 
+    // The control's errors with their usual descriptions; a type mismatch names
+    // the member.
+    //@{
     static DialogError invalidArgument();
     static DialogError overflow();
     static DialogError subscriptOutOfRange();
     static DialogError typeMismatch(const QString& member);
+    //@}
     // A member the control does not offer, or not in this build.
     static DialogError unsupported(const QString& member);
+    // The user cancelled a dialog while CancelError was true: "Cancel was
+    // selected."
     static DialogError cancelled();
 
 private:

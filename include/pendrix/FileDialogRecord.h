@@ -13,8 +13,11 @@ namespace Pendrix {
 // until the next preparation refills it.
 class FileDialogRecord {
 public:
+    // The sizes of the file and title buffers, in bytes.
+    //@{
     static constexpr int FileBufferSize = 255;
     static constexpr int TitleBufferSize = 255;
+    //@}
     // The filter's length is counted in 16 bits.
     static constexpr qsizetype LongestFilter = 32767;
 
@@ -27,12 +30,15 @@ public:
     // overflow; nothing is shown then.
     void prepare(const FileDialogSettings& settings);
 
+    // The record to hand to the dialog, once prepared.
     OPENFILENAME& record() { return record_; }
 
     // The texts before the first NUL of the file and title buffers; none
     // when a buffer holds no NUL.
+    //@{
     std::optional<QString> chosenFile() const;
     std::optional<QString> chosenTitle() const;
+    //@}
 
 private:
     void prepareFileBuffer(const QString& fileName);

@@ -10,6 +10,9 @@ namespace Pendrix {
 // What the open and save dialogs take from the control's properties and
 // from the run-time.
 struct FileDialogSettings {
+    // The control's hOwner, flags, DefaultExt, InitDir, FileName, Filter,
+    // FilterIndex and DialogTitle; the folder and module instance of the library.
+    //@{
     HWND owner = 0;
     std::int32_t flags = 0;
     QString defaultExt;
@@ -20,6 +23,7 @@ struct FileDialogSettings {
     QString title;
     QString libraryFolder;
     HINSTANCE libraryInstance = 0;
+    //@}
 };
 
 } // namespace Pendrix

@@ -10,6 +10,9 @@ namespace Pendrix {
 // The font properties of the control, which the font dialog starts from and
 // answers in.
 struct FontSettings {
+    // The control's FontName, FontSize, Bold, Italic, Underline, StrikeThru
+    // and RGBResult.
+    //@{
     QString name;
     std::int32_t size = 0;
     bool bold = false;
@@ -17,6 +20,7 @@ struct FontSettings {
     bool underline = false;
     bool strikeThru = false;
     COLORREF color = 0;
+    //@}
 };
 
 } // namespace Pendrix

@@ -11,6 +11,9 @@ constexpr int FaceNameSize = 32;
 
 // A font description in the platform's byte-string form.
 struct LOGFONT {
+    // The platform's fields, in its order and under its names; the face name
+    // ends in a NUL.
+    //@{
     std::int32_t lfHeight = 0;
     std::int32_t lfWidth = 0;
     std::int32_t lfEscapement = 0;
@@ -25,6 +28,7 @@ struct LOGFONT {
     std::uint8_t lfQuality = 0;
     std::uint8_t lfPitchAndFamily = 0;
     char lfFaceName[FaceNameSize + 1] = {};
+    //@}
 };
 
 } // namespace Pendrix

@@ -11,6 +11,8 @@ namespace Pendrix {
 // the pointers are this process's own, so the structure is larger than 76
 // bytes here while lStructSize still says 76.
 struct OPENFILENAME {
+    // The platform's fields, in its order and under its names.
+    //@{
     std::uint32_t lStructSize = 0;
     HWND hwndOwner = 0;
     HINSTANCE hInstance = 0;
@@ -31,10 +33,13 @@ struct OPENFILENAME {
     std::int32_t lCustData = 0;
     void* lpfnHook = nullptr;
     const char* lpTemplateName = nullptr;
+    //@}
 };
 
 // The bits of OPENFILENAME::Flags that the platform layer acts on or answers.
 namespace OpenFileNameFlag {
+// The flag bits, under the names of the control's cdlOFN flags.
+//@{
 constexpr std::uint32_t ReadOnly = 0x1;
 constexpr std::uint32_t OverwritePrompt = 0x2;
 constexpr std::uint32_t HideReadOnly = 0x4;
@@ -46,6 +51,7 @@ constexpr std::uint32_t PathMustExist = 0x800;
 constexpr std::uint32_t FileMustExist = 0x1000;
 constexpr std::uint32_t CreatePrompt = 0x2000;
 constexpr std::uint32_t NoDereferenceLinks = 0x100000;
+//@}
 } // namespace OpenFileNameFlag
 
 } // namespace Pendrix

@@ -15,20 +15,46 @@ public:
 
     // Runs the dialog the action number selects; stores nothing.
     virtual void setAction(Pendrix::CommonDialog_Actions value) = 0;
+    // Whether a dialog the user cancels, or that cannot run, raises
+    // Pendrix::DialogError::Cancelled; false at first.
+    //@{
     virtual void setCancelError(bool value) = 0;
     virtual bool CancelError() const = 0;
+    //@}
+    // The window that owns the dialogs, as a window handle; 0 for none.
+    //@{
     virtual std::int32_t hOwner() const = 0;
     virtual void setHOwner(std::int32_t value) = 0;
+    //@}
+    // The dialogs' options; each dialog reads only its own bits.
+    //@{
     virtual Pendrix::CommonDialog_Flags flags() const = 0;
     virtual void setFlags(Pendrix::CommonDialog_Flags value) = 0;
+    //@}
+    // The title of the open and save dialogs; empty for their own.
+    //@{
     virtual QString DialogTitle() const = 0;
     virtual void setDialogTitle(const QString& value) = 0;
+    //@}
+    // The prompt of the shell dialogs, which are not in this build.
+    //@{
     virtual QString DialogPrompt() const = 0;
     virtual void setDialogPrompt(const QString& value) = 0;
+    //@}
+    // The application name of the about box, which is not in this build.
+    //@{
     virtual QString AppName() const = 0;
     virtual void setAppName(const QString& value) = 0;
+    //@}
+    // The icon handle of the run, about and icon dialogs, which are not in
+    // this build.
+    //@{
     virtual void setHIcon(std::int32_t value) = 0;
     virtual std::int32_t hIcon() const = 0;
+    //@}
+    // The font the font dialog starts from and answers in: bold, face name,
+    // size in points, italic, strikethrough and underline.
+    //@{
     virtual bool Bold() const = 0;
     virtual void setBold(bool value) = 0;
     virtual QString FontName() const = 0;
@@ -41,33 +67,67 @@ public:
     virtual void setStrikeThru(bool value) = 0;
     virtual bool Underline() const = 0;
     virtual void setUnderline(bool value) = 0;
+    //@}
+    // The extension the open and save dialogs give a name typed without one.
+    //@{
     virtual QString DefaultExt() const = 0;
     virtual void setDefaultExt(const QString& value) = 0;
+    //@}
+    // The file the open and save dialogs start from, and the full path of the
+    // file the user chose.
+    //@{
     virtual QString FileName() const = 0;
     virtual void setFileName(const QString& value) = 0;
+    //@}
+    // The chosen file's name without its folder, written by the open and save
+    // dialogs.
+    //@{
     virtual QString FileTitle() const = 0;
     virtual void setFileTitle(const QString& value) = 0;
+    //@}
+    // The file types the open and save dialogs offer: description|pattern
+    // pairs joined by |.
+    //@{
     virtual QString Filter() const = 0;
     virtual void setFilter(const QString& value) = 0;
+    //@}
+    // The file type the open and save dialogs offer first, counted from 1.
+    //@{
     virtual std::int32_t FilterIndex() const = 0;
     virtual void setFilterIndex(std::int32_t value) = 0;
+    //@}
+    // The folder the open and save dialogs start in.
+    //@{
     virtual QString InitDir() const = 0;
     virtual void setInitDir(const QString& value) = 0;
+    //@}
     // A stored value other than 16 or 32 becomes 32 on reading.
     virtual Pendrix::CommonDialog_IconSize IconSize() = 0;
     // A value other than 16 or 32 is stored, and left in value, as 32.
     virtual void setIconSize(Pendrix::CommonDialog_IconSize& value) = 0;
+    // What the help action asks of the help engine: the command, the help
+    // file and the key; the help action is not in this build.
+    //@{
     virtual Pendrix::CommonDialog_HelpCommand HelpCommand() const = 0;
     virtual void setHelpCommand(Pendrix::CommonDialog_HelpCommand value) = 0;
     virtual QString HelpFile() const = 0;
     virtual void setHelpFile(const QString& value) = 0;
     virtual std::int32_t HelpKey() const = 0;
     virtual void setHelpKey(std::int32_t value) = 0;
+    //@}
+    // The colour the colour and font dialogs start from and answer in, red in
+    // the low byte.
+    //@{
     virtual std::int32_t RGBResult() const = 0;
     virtual void setRGBResult(std::int32_t value) = 0;
+    //@}
 
+    // Run the open, save, colour and font dialogs, which write what the user
+    // chose back into the properties.
+    //@{
     virtual void ShowOpen() = 0;
     virtual void ShowSave() = 0;
     virtual void ShowColor() = 0;
     virtual void ShowFont() = 0;
+    //@}
 };

@@ -35,11 +35,14 @@ class PENDRIX_EXPORT cdg : public Pendrix::ByNameControl, public _cdg {
     Q_CLASSINFO("EventInterfaceId", "{2A37F2B6-9720-43CD-BAF6-FFC83679BEF2}")
     Q_CLASSINFO("TypeLibrary", "Pendrix {5604F75C-020E-4E15-9649-EF7C46B0DE50} 10.0")
     Q_CLASSINFO("TypeLibraryLocale", "0x409")
+    // The properties of _cdg, each read and written through the accessors of
+    // its name.
     // Action, the first member, and the Show methods are ByNameControl's.
     // Handles and errors exist only at run time, so form designers do not
     // offer them (DESIGNABLE false); nor IconSize, whose setter writes back
     // into its argument and so cannot take the constant a form's generated
     // code would pass.
+    //@{
     Q_PROPERTY(bool CancelError READ CancelError WRITE setCancelError)
     Q_PROPERTY(int hOwner READ hOwner WRITE setHOwner DESIGNABLE false)
     Q_PROPERTY(Pendrix::CommonDialog_Flags flags READ flags WRITE setFlags)
@@ -64,9 +67,12 @@ class PENDRIX_EXPORT cdg : public Pendrix::ByNameControl, public _cdg {
     Q_PROPERTY(QString HelpFile READ HelpFile WRITE setHelpFile)
     Q_PROPERTY(int HelpKey READ HelpKey WRITE setHelpKey)
     Q_PROPERTY(int RGBResult READ RGBResult WRITE setRGBResult)
+    //@}
     // Not in _cdg: the error a call by name kept (ByNameControl).
+    //@{
     Q_PROPERTY(int LastErrorNumber READ LastErrorNumber STORED false DESIGNABLE false)
     Q_PROPERTY(QString LastErrorDescription READ LastErrorDescription STORED false DESIGNABLE false)
+    //@}
 
 public:
     // The control on Qt's dialogs.
@@ -75,8 +81,11 @@ public:
     explicit cdg(std::shared_ptr<Pendrix::DialogPlatform> platform, QWidget* parent = nullptr);
     ~cdg() override;
 
+    // The size the control keeps on its form.
+    //@{
     static constexpr int WidthTwips = 480;
     static constexpr int HeightTwips = 465;
+    //@}
 
     void setAction(Pendrix::CommonDialog_Actions value) override;
     void setCancelError(bool value) override { CancelError_ = value; }
@@ -134,7 +143,9 @@ public:
     void ShowFont() override;
 
 protected:
+    // Draws the control's icon face.
     void paintEvent(QPaintEvent* event) override;
+    // Takes the fixed size on the screen the control is shown on.
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -31,19 +31,27 @@ struct ConnectionData;
 // is the caller's decision.
 class TASQUEL_EXPORT Connection {
 public:
+    // What State() answers.
     enum ObjectState { adStateClosed = 0, adStateOpen = 1 };
 
     Connection();
+    // A new connection object, not yet open.
     static Connection create();
 
+    // True for a default-constructed connection, which refers to none.
     bool isNothing() const { return !d; }
 
+    // Opens an ODBC connection with `connectionString`; a user and password
+    // given here are added to it. Fails with the driver's number and text.
     void Open(const QString& connectionString, const QString& userId = {}, const QString& password = {},
               int options = -1);
     // Runs a statement; rows it returns come back in the recordset.
     Recordset Execute(const QString& commandText, int& recordsAffected, int options = -1);
+    // The same, without the count of rows affected.
     Recordset Execute(const QString& commandText);
+    // Closes the connection; opening it again starts a new session.
     void Close();
+    // adStateOpen while open, else adStateClosed.
     int State() const;
     // The string as the caller wrote it.
     QString ConnectionString() const;
@@ -53,6 +61,7 @@ public:
     // Keeps a failure that lost the connection (see above).
     void noteFailure(const Failure& failure) const;
 
+    // Copies of one connection are equal.
     bool operator==(const Connection& other) const { return d == other.d; }
 
     // KEY=value pairs that every connection opened from now on hands the

@@ -13,11 +13,15 @@ namespace Tasquel {
 // a value in braces may hold ";", and the last value may run to the end.
 class TASQUEL_EXPORT ConnectionString {
 public:
+    // One KEY=value pair, as written.
     struct Pair {
+        // The key as written.
         QString key;
+        // The value as written; a value in braces keeps them.
         QString value;
     };
 
+    // The pairs of `text`, in order; pieces without "=" are skipped.
     static QList<Pair> parse(const QString& text);
 
     // The value of the first pair whose key is `key`; nothing when absent.
@@ -27,6 +31,7 @@ public:
     // any text that may hold a connection string, not only on a whole one.
     static QString masked(const QString& text);
 
+    // The text that stands in place of a masked password.
     static QString mask();
 
     // `value` as it may stand after "KEY=": in braces, with "}" doubled,

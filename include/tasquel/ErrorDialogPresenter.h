@@ -17,6 +17,7 @@ class TASQUEL_EXPORT ErrorDialogPresenter : public ErrorPresenter {
 public:
     int present(const ErrorReport& report) override;
 
+    // The trace grid's header and column widths: "No." and "Procedimiento".
     static const QString formatString;
 };
 

@@ -14,11 +14,13 @@ class ErrorReport;
 class TASQUEL_EXPORT ErrorPresenter {
 public:
     virtual ~ErrorPresenter();
+    // The answer to `report`; throws when the presenter cannot show itself.
     virtual int present(const ErrorReport& report) = 0;
 
     // The presenter installed last; else the error dialog where windows can
     // be shown, and the message box elsewhere.
     static ErrorPresenter& current();
+    // Makes `presenter` the current one, for every thread.
     static void install(std::shared_ptr<ErrorPresenter> presenter);
 };
 

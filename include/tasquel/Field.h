@@ -15,8 +15,10 @@ struct RecordsetData;
 class TASQUEL_EXPORT Field {
 public:
     Field();
+    // Column `column` of the recordset whose rows `data` holds.
     Field(std::shared_ptr<RecordsetData> data, int column);
 
+    // The column's name as the server gives it.
     QString Name() const;
     // The value of the current row; a null QVariant for SQL NULL.
     QVariant Value() const;

@@ -23,11 +23,13 @@ namespace Tasquel {
 // through: a dry run builds the scratch table as well.
 class TASQUEL_EXPORT ScratchTableLock {
 public:
+    // How long a run waits when no program has chosen.
     static constexpr int defaultTimeoutSeconds = 300;
 
     // How long a run waits for another run's turn to end before it fails;
     // for the whole process.
     static void setTimeout(int seconds);
+    // The wait setTimeout chose; defaultTimeoutSeconds until then.
     static int timeout();
 
     // Waits for the lock; fails with number 1205 (a lock wait that timed
@@ -39,6 +41,7 @@ public:
     ScratchTableLock(const ScratchTableLock&) = delete;
     ScratchTableLock& operator=(const ScratchTableLock&) = delete;
 
+    // The number of the failure when the wait times out.
     static constexpr int lockWaitTimeout = 1205;
 
 private:

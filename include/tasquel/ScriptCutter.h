@@ -28,6 +28,7 @@ namespace Tasquel {
 // can tell the user which statements of the script are never run.
 class TASQUEL_EXPORT ScriptCutter {
 public:
+    // Cuts `text`, whose lines end in CR LF (see withCrLf).
     explicit ScriptCutter(const QString& text);
 
     // `text` with every line ending in CR LF, as the cutting expects: scripts
@@ -47,8 +48,11 @@ public:
     // How many pieces have been read so far.
     int piecesRead() const { return piecesRead_; }
 
+    // ";" and CR LF, where the text is cut, and CR LF alone.
+    //@{
     static const QString separator;
     static const QString lineBreak;
+    //@}
 
 private:
     // Notes the CREATE statements that begin in text_[from, to), dropped

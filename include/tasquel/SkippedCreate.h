@@ -5,6 +5,7 @@ namespace Tasquel {
 // A CREATE statement that the cutting of a script passes over: it is never
 // run, and the library says nothing of it.
 struct SkippedCreate {
+    // Why the cutting passes over the statement.
     enum class Reason {
         // On the first line of a piece, which is always dropped: the file's
         // first line, or the line right after a ";" that ends a line.
@@ -19,8 +20,10 @@ struct SkippedCreate {
 
     // The line of the text on which the statement begins, counted from 1.
     int line = 0;
+    // Why it is never run.
     Reason reason = Reason::FirstLine;
 
+    // Equal in line and reason.
     bool operator==(const SkippedCreate&) const = default;
 };
 

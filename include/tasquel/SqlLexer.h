@@ -25,6 +25,7 @@ namespace Tasquel {
 // length of the text.
 class TASQUEL_EXPORT SqlLexer {
 public:
+    // What a stretch of text is.
     enum class Kind { Code, Literal, Identifier, Comment };
 
     // How a backslash inside a literal is read: as an escape (the server's
@@ -32,20 +33,28 @@ public:
     // mode).
     enum class Backslash { Escapes, Plain };
 
+    // One stretch of the text, by position.
     struct Token {
+        // What the stretch is.
         Kind kind = Kind::Code;
+        // Where it begins in the text.
         qsizetype start = 0;
+        // How many characters it holds.
         qsizetype length = 0;
         // A literal, identifier or comment whose closing mark is missing.
         bool unterminated = false;
         // A "/*! ... */" or "/*M! ... */" comment, which the server runs.
         bool executable = false;
 
+        // Where the next stretch begins.
         qsizetype end() const { return start + length; }
+        // The stretch's characters in `text`.
         QStringView in(QStringView text) const { return text.mid(start, length); }
     };
 
+    // The stretches of `text`, backslashes in literals read as escapes.
     static QList<Token> tokens(QStringView text);
+    // The stretches of `text`, backslashes in literals read as `backslash` says.
     static QList<Token> tokens(QStringView text, Backslash backslash);
 
     // `text` with `code` applied to each stretch of code and each backquoted

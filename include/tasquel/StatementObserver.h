@@ -26,6 +26,7 @@ public:
 
     // The observer installed last; none by default.
     static StatementObserver* current();
+    // Makes `observer` the current one, for every connection and thread.
     static void install(std::shared_ptr<StatementObserver> observer);
 };
 

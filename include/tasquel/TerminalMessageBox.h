@@ -11,6 +11,7 @@ namespace Tasquel {
 // answers Abort, so a run without a terminal never hangs.
 class TASQUEL_EXPORT TerminalMessageBox : public MessageBoxService {
 public:
+    // A box that reads answers from `in` and writes to `out`.
     explicit TerminalMessageBox(std::FILE* in = stdin, std::FILE* out = stderr);
 
     int show(const QString& text, int style, const QString& caption) override;

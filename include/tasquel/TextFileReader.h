@@ -11,6 +11,7 @@ namespace Tasquel {
 // of bytes that cannot be decoded, after the file's path.
 class TASQUEL_EXPORT TextFileReader {
 public:
+    // The text of the file at `path`.
     static QString readAll(const QString& path);
 };
 

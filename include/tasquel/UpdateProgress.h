@@ -12,10 +12,12 @@ namespace Tasquel {
 class TASQUEL_EXPORT UpdateProgress {
 public:
     virtual ~UpdateProgress();
+    // Called before piece `number` (from 1) of `count` runs.
     virtual void piece(int number, int count, const QString& table) = 0;
 
     // The listener installed last; none by default.
     static UpdateProgress* current();
+    // Makes `progress` the current listener, for every thread.
     static void install(std::shared_ptr<UpdateProgress> progress);
 };
 

@@ -24,6 +24,7 @@ class TASQUEL_EXPORT nkMySQL : public QObject, public _nkMySQL {
     Q_CLASSINFO("OptionalArguments", "CNNEXECUTE.lReg CNNEXECUTE.lAsync GetToken.bDejarBlancos")
 
 public:
+    // The object keeps no state of its own: any number of them behave alike.
     explicit nkMySQL(QObject* parent = nullptr);
     ~nkMySQL() override;
 
