@@ -11,6 +11,7 @@ namespace Pendrix {
 // control paints it on its form; form designers show it in their tool box.
 class PENDRIX_EXPORT IconFace {
 public:
+    // Drawn once, on first use.
     static const QImage& image();
 
 private:
