@@ -11,7 +11,7 @@ set -euo pipefail
 REPO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 PACKAGES=(
-    cmake g++ make pkg-config
+    cmake g++ make pkg-config dpkg-dev file
     qt6-base-dev libqt6sql6-odbc
     qt6-tools-dev designer-qt6
     unixodbc unixodbc-dev odbc-mariadb
@@ -46,28 +46,9 @@ install_packages() {
 }
 
 # Connection strings in existing databases and tools say DRIVER={MySQL};
-# Debian only registers the connector as "MariaDB Unicode", so add the alias.
+# the installed runtime package runs the same script after installing.
 register_odbc_driver() {
-    if odbcinst -q -d -n MySQL >/dev/null 2>&1; then
-        return 0
-    fi
-    local multiarch lib tmp
-    multiarch="$(gcc -print-multiarch 2>/dev/null || dpkg-architecture -qDEB_HOST_MULTIARCH)"
-    lib="/usr/lib/$multiarch/odbc/libmaodbc.so"
-    if [[ ! -f "$lib" ]]; then
-        echo "setup: MariaDB Connector/ODBC not found at $lib" >&2
-        return 1
-    fi
-    tmp="$(mktemp)"
-    cat >"$tmp" <<EOF
-[MySQL]
-Description=MariaDB Connector/ODBC registered under the MySQL name
-Driver=$lib
-Threading=0
-EOF
-    odbcinst -i -d -f "$tmp" >/dev/null
-    rm -f "$tmp"
-    echo "setup: registered ODBC driver MySQL -> $lib" >&2
+    sh "$REPO_ROOT/packaging/register-odbc-driver.sh"
 }
 
 build() {
