@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tasquel/ScopedHook.h"
 #include "tasquel/TasquelExport.h"
 
 #include <QString>
@@ -14,9 +15,10 @@ public:
     virtual ~UpdateProgress();
     virtual void piece(int number, int count, const QString& table) = 0;
 
-    // The listener installed last; none by default.
+    // The newest listener installed; none by default.
     static UpdateProgress* current();
-    static void install(std::shared_ptr<UpdateProgress> progress);
+    // Puts `progress` in place until the returned hook goes.
+    [[nodiscard]] static ScopedHook<UpdateProgress> install(std::shared_ptr<UpdateProgress> progress);
 };
 
 } // namespace Tasquel

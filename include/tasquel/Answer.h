@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Tasquel {
+
+// The answer to a failure shown to the user, or to a message box. The
+// numbers are the platform's button codes: callers store and compare them,
+// and the error dialog hands them on as they are.
+enum class Answer : int {
+    // No answer: the error dialog could not be shown and the user gave up
+    // on it. The procedure that failed takes it as Abort.
+    None = 0,
+    Ok = 1,
+    Abort = 3,
+    Retry = 4,
+    Ignore = 5,
+};
+
+} // namespace Tasquel
