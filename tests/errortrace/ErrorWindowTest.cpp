@@ -291,8 +291,6 @@ TEST_F(ErrorWindow, AFailureWhileLoadingStillLetsTheDialogFinish)
 // is shown without them.
 TEST(ErrorPresenterChoice, OtherThreadsGetNoWindows)
 {
-    const auto defaultPresenter = ErrorPresenter::install(nullptr);
-    const auto defaultBox = MessageBoxService::install(nullptr);
     EXPECT_NE(dynamic_cast<ErrorDialogPresenter*>(&ErrorPresenter::current()), nullptr);
     bool dialogElsewhere = true;
     bool windowBoxElsewhere = true;
