@@ -10,30 +10,35 @@
 
 namespace Tasquel {
 
-ErrorPresenter& DefaultHooks::errorPresenter()
+namespace {
+
+bool windowsHere()
+{
+    const QCoreApplication* application = QCoreApplication::instance();
+    return qobject_cast<const QApplication*>(application) && QThread::currentThread() == application->thread();
+}
+
+template <class Service, class WithWindows, class WithoutWindows>
+Service& chosen()
 {
     if (windowsHere()) {
-        static ErrorDialogPresenter dialog;
-        return dialog;
+        static WithWindows withWindows;
+        return withWindows;
     }
-    static MessageBoxPresenter messageBox;
-    return messageBox;
+    static WithoutWindows withoutWindows;
+    return withoutWindows;
+}
+
+} // namespace
+
+ErrorPresenter& DefaultHooks::errorPresenter()
+{
+    return chosen<ErrorPresenter, ErrorDialogPresenter, MessageBoxPresenter>();
 }
 
 MessageBoxService& DefaultHooks::messageBox()
 {
-    if (windowsHere()) {
-        static QtMessageBox window;
-        return window;
-    }
-    static TerminalMessageBox terminal;
-    return terminal;
-}
-
-bool DefaultHooks::windowsHere()
-{
-    const QCoreApplication* application = QCoreApplication::instance();
-    return qobject_cast<const QApplication*>(application) && QThread::currentThread() == application->thread();
+    return chosen<MessageBoxService, QtMessageBox, TerminalMessageBox>();
 }
 
 } // namespace Tasquel

@@ -14,9 +14,6 @@ class DefaultHooks {
 public:
     static ErrorPresenter& errorPresenter();
     static MessageBoxService& messageBox();
-
-private:
-    static bool windowsHere();
 };
 
 } // namespace Tasquel

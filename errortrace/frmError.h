@@ -18,7 +18,8 @@ class FlexGrid;
 // active procedures in a grid, and Abort, Retry and Ignore buttons. Places
 // and sizes are designed in twips. Its answer is the thread's last answer,
 // Abort from loading (and so from closing it without a button), Abort, Retry
-// or Ignore from the buttons; by name it reads as the answer's number. It keeps its geometry per user across uses.
+// or Ignore from the buttons; by name it reads as the answer's number. It
+// keeps its geometry per user across uses.
 class TASQUEL_EXPORT frmError : public QDialog {
     Q_OBJECT
     Q_PROPERTY(int Respuesta READ answerCode)

@@ -19,6 +19,7 @@ public:
         Critical = 16,
         Question = 32,
     };
+
     virtual ~MessageBoxService();
 
     // Shows `text` and returns the button chosen. An empty caption shows the
