@@ -9,9 +9,13 @@ enum class Answer : int {
     // No answer: the error dialog could not be shown and the user gave up
     // on it. The procedure that failed takes it as Abort.
     None = 0,
+    // The only button of a box that tells without asking.
     Ok = 1,
+    // Give up: the failing procedure returns what it holds.
     Abort = 3,
+    // Run the failing step again.
     Retry = 4,
+    // Go on as though the failing step had succeeded.
     Ignore = 5,
 };
 

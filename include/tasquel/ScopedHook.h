@@ -25,8 +25,9 @@ namespace Tasquel {
 template <class Service>
 class [[nodiscard]] ScopedHook {
 public:
-    // Where a service keeps what is installed in its place, newest last. The
-    // service owns it, so that the library and its callers share one.
+    // What is installed in a service's place, newest last. Each service
+    // keeps its slot inside the library, not in this header, so that a
+    // program and the library see the same one.
     class Slot {
     public:
         // The newest service installed, or null when none is, or when the
@@ -75,8 +76,12 @@ public:
 
     // A hook that holds nothing in place.
     ScopedHook() = default;
+    // Puts `service` in place in `slot`; the services' own install() calls
+    // this.
     ScopedHook(Slot& slot, std::shared_ptr<Service> service) : slot_(&slot), token_(slot.add(std::move(service))) {}
+    // Takes over what `other` holds in place; `other` then holds nothing.
     ScopedHook(ScopedHook&& other) noexcept : slot_(std::exchange(other.slot_, nullptr)), token_(other.token_) {}
+    // Takes out what this hook held, then takes over what `other` holds.
     ScopedHook& operator=(ScopedHook&& other) noexcept
     {
         if (this != &other) {
@@ -86,8 +91,11 @@ public:
         }
         return *this;
     }
+    // One hook, one service in place: a copy would take it out twice.
     ScopedHook(const ScopedHook&) = delete;
+    // See the copy constructor.
     ScopedHook& operator=(const ScopedHook&) = delete;
+    // Takes the service out, as release() does.
     ~ScopedHook() { release(); }
 
     // Takes the service out now rather than at the end of the scope.
