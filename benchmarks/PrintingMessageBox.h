@@ -15,7 +15,7 @@ class PrintingMessageBox : public MessageBoxService {
 public:
     explicit PrintingMessageBox(std::shared_ptr<FailureLog> log) : log_(std::move(log)) {}
 
-    int show(const QString& text, int style, const QString& caption) override;
+    Answer show(const QString& text, int style, const QString& caption) override;
 
 private:
     std::shared_ptr<FailureLog> log_;

@@ -2,16 +2,15 @@
 
 #include "FailureLog.h"
 #include "tasquel/ErrorReport.h"
-#include "tasquel/MessageBoxService.h"
 
 namespace Tasquel::Bench {
 
-int RecordingPresenter::present(const ErrorReport& report)
+Answer RecordingPresenter::present(const ErrorReport& report)
 {
     QString text = report.text();
     text.replace(QStringLiteral("\r\n"), QStringLiteral(" | "));
     log_->add(text + QStringLiteral(" | trace: ") + report.trace().join(QStringLiteral(" > ")));
-    return MessageBoxService::Abort;
+    return Answer::Abort;
 }
 
 } // namespace Tasquel::Bench

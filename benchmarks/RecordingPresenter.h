@@ -14,7 +14,7 @@ class RecordingPresenter : public ErrorPresenter {
 public:
     explicit RecordingPresenter(std::shared_ptr<FailureLog> log) : log_(std::move(log)) {}
 
-    int present(const ErrorReport& report) override;
+    Answer present(const ErrorReport& report) override;
 
 private:
     std::shared_ptr<FailureLog> log_;

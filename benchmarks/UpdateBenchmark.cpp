@@ -59,14 +59,14 @@ UpdateFigures UpdateBenchmark::runLibrary(int tables, const QString& run, const 
     failures_->clear();
     QString connectionString = database_.connectionString();
     QString file = script;
-    StatementObserver::install(recorder);
+    auto recording = StatementObserver::install(recorder);
     QElapsedTimer timer;
     timer.start();
     const std::clock_t cpuStart = std::clock();
     const bool completed = nk_.ActualizarEstructura(connectionString, file);
     const double cpuMilliseconds = double(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC;
     const double milliseconds = double(timer.nsecsElapsed()) / 1e6;
-    StatementObserver::install(nullptr);
+    recording.release();
     if (!completed)
         failures_->add(QStringLiteral("ActualizarEstructura returned false"));
 

@@ -72,8 +72,8 @@ int main(int argc, char** argv)
     const BenchOptions options = BenchOptions::parse(application);
     // Neither the error dialog nor the message box may wait for a user.
     auto failures = std::make_shared<FailureLog>();
-    ErrorPresenter::install(std::make_shared<RecordingPresenter>(failures));
-    MessageBoxService::install(std::make_shared<PrintingMessageBox>(failures));
+    const auto presenterHook = ErrorPresenter::install(std::make_shared<RecordingPresenter>(failures));
+    const auto messageBoxHook = MessageBoxService::install(std::make_shared<PrintingMessageBox>(failures));
     try {
         run(options, failures);
     } catch (const std::exception& error) {

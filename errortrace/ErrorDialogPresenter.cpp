@@ -45,10 +45,10 @@ StepOutcome runStep(const std::function<void()>& step)
         } catch (const std::exception& failure) {
             description = QString::fromLocal8Bit(failure.what());
         }
-        const int answer = MessageBoxPresenter::ask(description);
-        if (answer == MessageBoxService::Ignore)
+        const Answer answer = MessageBoxPresenter::ask(description);
+        if (answer == Answer::Ignore)
             return StepOutcome::Done;
-        if (answer != MessageBoxService::Retry)
+        if (answer != Answer::Retry)
             return StepOutcome::GiveUp;
     }
 }
@@ -72,14 +72,14 @@ public:
 
 } // namespace
 
-int ErrorDialogPresenter::present(const ErrorReport& report)
+Answer ErrorDialogPresenter::present(const ErrorReport& report)
 {
     if (slot().inUse) {
         MessageBoxPresenter messageBox;
         return messageBox.present(report);
     }
     const InUse inUse;
-    int answer = 0;
+    Answer answer = Answer::None;
     const std::function<void()> steps[] = {
         [] {
             if (!slot().form)

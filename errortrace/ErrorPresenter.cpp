@@ -1,19 +1,15 @@
 #include "tasquel/ErrorPresenter.h"
 
-#include "tasquel/ErrorDialogPresenter.h"
-#include "errortrace/MessageBoxPresenter.h"
-
-#include <QApplication>
-#include <QThread>
+#include "errortrace/DefaultHooks.h"
 
 namespace Tasquel {
 
 namespace {
 
-std::shared_ptr<ErrorPresenter>& installed()
+ScopedHook<ErrorPresenter>::Slot& installed()
 {
-    static std::shared_ptr<ErrorPresenter> presenter;
-    return presenter;
+    static ScopedHook<ErrorPresenter>::Slot presenters;
+    return presenters;
 }
 
 } // namespace
@@ -22,22 +18,13 @@ ErrorPresenter::~ErrorPresenter() = default;
 
 ErrorPresenter& ErrorPresenter::current()
 {
-    if (installed())
-        return *installed();
-    // The dialog needs windows, and windows live on the application's own
-    // thread; a program without them, or another thread, gets the message box.
-    const QCoreApplication* application = QCoreApplication::instance();
-    if (qobject_cast<const QApplication*>(application) && QThread::currentThread() == application->thread()) {
-        static ErrorDialogPresenter dialog;
-        return dialog;
-    }
-    static MessageBoxPresenter messageBox;
-    return messageBox;
+    ErrorPresenter* presenter = installed().current();
+    return presenter ? *presenter : DefaultHooks::errorPresenter();
 }
 
-void ErrorPresenter::install(std::shared_ptr<ErrorPresenter> presenter)
+ScopedHook<ErrorPresenter> ErrorPresenter::install(std::shared_ptr<ErrorPresenter> presenter)
 {
-    installed() = std::move(presenter);
+    return {installed(), std::move(presenter)};
 }
 
 } // namespace Tasquel

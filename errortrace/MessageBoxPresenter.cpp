@@ -5,12 +5,12 @@
 
 namespace Tasquel {
 
-int MessageBoxPresenter::present(const ErrorReport& report)
+Answer MessageBoxPresenter::present(const ErrorReport& report)
 {
     return ask(report.description());
 }
 
-int MessageBoxPresenter::ask(const QString& description)
+Answer MessageBoxPresenter::ask(const QString& description)
 {
     return MessageBoxService::current().show(
         description, MessageBoxService::AbortRetryIgnore | MessageBoxService::Question, QString());

@@ -10,11 +10,11 @@ namespace Tasquel {
 // question icon and the Abort, Retry and Ignore buttons.
 class TASQUEL_EXPORT MessageBoxPresenter : public ErrorPresenter {
 public:
-    int present(const ErrorReport& report) override;
+    Answer present(const ErrorReport& report) override;
 
     // The box itself, for any failure: the last resort when the error
     // dialog cannot be shown, too.
-    static int ask(const QString& description);
+    static Answer ask(const QString& description);
 };
 
 } // namespace Tasquel

@@ -24,7 +24,7 @@ struct TraceEntry {
 
 struct ThreadState {
     QString procedimiento;
-    int respuesta = 0;
+    Answer respuesta = Answer::None;
     std::optional<QList<TraceEntry>> traza;
 };
 
@@ -54,7 +54,7 @@ std::optional<QString> objectText(const QVariant& value)
 // Anything but Retry abandons the dialog, which the caller takes as Abort.
 bool retryAfterDialogFailure(const QString& description)
 {
-    return MessageBoxPresenter::ask(description) == MessageBoxService::Retry;
+    return MessageBoxPresenter::ask(description) == Answer::Retry;
 }
 
 } // namespace
@@ -69,12 +69,12 @@ void ModError::setProcedimiento(const QString& descriptor)
     state().procedimiento = descriptor;
 }
 
-int ModError::lRespuesta()
+Answer ModError::lRespuesta()
 {
     return state().respuesta;
 }
 
-void ModError::setRespuesta(int answer)
+void ModError::setRespuesta(Answer answer)
 {
     state().respuesta = answer;
 }
@@ -173,7 +173,7 @@ QString ModError::FormatearArgumentos(const QVariantList& values)
     return list + u')';
 }
 
-int ModError::MostrarError(int number, const QString& description, const QString& comment, int line)
+Answer ModError::MostrarError(int number, const QString& description, const QString& comment, int line)
 {
     // Taken first, so that a failure of the dialog itself cannot change them.
     const ErrorReport report(line, number, description, comment, traceEntries());
@@ -182,10 +182,10 @@ int ModError::MostrarError(int number, const QString& description, const QString
             return ErrorPresenter::current().present(report);
         } catch (const Failure& failure) {
             if (!retryAfterDialogFailure(failure.description()))
-                return 0;
+                return Answer::None;
         } catch (const std::exception& failure) {
             if (!retryAfterDialogFailure(QString::fromLocal8Bit(failure.what())))
-                return 0;
+                return Answer::None;
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tasquel/Answer.h"
 #include "tasquel/TasquelExport.h"
 
 #include <QString>
@@ -15,12 +16,10 @@ namespace Tasquel {
 // thread has its own state, which starts empty.
 class TASQUEL_EXPORT ModError {
 public:
-    enum Answer { Abort = 3, Retry = 4, Ignore = 5 };
-
     static QString sProcedimiento();
     static void setProcedimiento(const QString& descriptor);
-    static int lRespuesta();
-    static void setRespuesta(int answer);
+    static Answer lRespuesta();
+    static void setRespuesta(Answer answer);
 
     // The trace: absent until its first entry, discarded with its last one.
     static bool traceAbsent();
@@ -40,9 +39,9 @@ public:
     static QString FormatearArgumentos(const QVariantList& values);
     static std::optional<QString> textForm(const QVariant& value);
 
-    // Shows the failure with the trace and returns the answer: 3, 4, 5, or 0
-    // when the dialog itself failed and was abandoned.
-    static int MostrarError(int number, const QString& description, const QString& comment, int line);
+    // Shows the failure with the trace and returns the answer: Abort, Retry,
+    // Ignore, or None when the dialog itself failed and was abandoned.
+    static Answer MostrarError(int number, const QString& description, const QString& comment, int line);
 };
 
 } // namespace Tasquel

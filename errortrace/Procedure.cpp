@@ -72,13 +72,13 @@ Procedure::Outcome Procedure::attempt(int line, const std::function<void()>& bod
 
 bool Procedure::answer(int line, int number, const QString& description)
 {
-    const int response =
+    const Answer response =
         ModError::MostrarError(number, description, comment_ ? comment_() : QString(), line);
     ModError::setRespuesta(response);
     switch (response) {
-    case ModError::Retry:
+    case Answer::Retry:
         return false;
-    case ModError::Ignore:
+    case Answer::Ignore:
         return true;
     default:
         throw Aborted{this};

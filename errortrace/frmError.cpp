@@ -124,7 +124,7 @@ void frmError::placeInTwips(QWidget* control, float left, float top, float width
                          Twips::toPixels(height));
 }
 
-int frmError::Respuesta() const
+Answer frmError::Respuesta() const
 {
     return ModError::lRespuesta();
 }
@@ -137,7 +137,7 @@ void frmError::load()
     QWidget* self = this;
     bool withSize = true;
     FormGeometry::NKObtenerParametrosForma(self, withSize);
-    ModError::setRespuesta(ModError::Abort);
+    ModError::setRespuesta(Answer::Abort);
 }
 
 void frmError::unload()
@@ -148,7 +148,7 @@ void frmError::unload()
     QWidget* self = this;
     // A failure while saving is answered in a box of its own; that answer
     // must not replace the one this dialog is about to give.
-    const int answer = ModError::lRespuesta();
+    const Answer answer = ModError::lRespuesta();
     FormGeometry::NKGuardarParametrosForma(self);
     ModError::setRespuesta(answer);
     hide();
@@ -156,7 +156,7 @@ void frmError::unload()
 
 void frmError::cmdRes_Click(int index)
 {
-    static const int answers[] = {ModError::Abort, ModError::Retry, ModError::Ignore};
+    static const Answer answers[] = {Answer::Abort, Answer::Retry, Answer::Ignore};
     if (index < 0 || index > 2)
         return;
     ModError::setRespuesta(answers[index]);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tasquel/Answer.h"
 #include "tasquel/TasquelExport.h"
 
 #include <QDialog>
@@ -16,17 +17,18 @@ class FlexGrid;
 // The error dialog: the failure in a read-only text box, the trace of
 // active procedures in a grid, and Abort, Retry and Ignore buttons. Places
 // and sizes are designed in twips. Its answer is the thread's last answer,
-// 3 from loading (and so from closing it without a button), 3, 4 or 5 from
-// the buttons. It keeps its geometry per user across uses.
+// Abort from loading (and so from closing it without a button), Abort, Retry
+// or Ignore from the buttons; by name it reads as the answer's number. It
+// keeps its geometry per user across uses.
 class TASQUEL_EXPORT frmError : public QDialog {
     Q_OBJECT
-    Q_PROPERTY(int Respuesta READ Respuesta)
+    Q_PROPERTY(int Respuesta READ answerCode)
 
 public:
     explicit frmError(QWidget* parent = nullptr);
     ~frmError() override;
 
-    int Respuesta() const;
+    Answer Respuesta() const;
 
     // Loading restores the saved geometry; it runs once, on first use.
     void load();
@@ -50,6 +52,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    int answerCode() const { return int(Respuesta()); }
     void cmdRes_Click(int index);
     void layOut();
     void placeButtons();

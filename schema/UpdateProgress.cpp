@@ -4,10 +4,10 @@ namespace Tasquel {
 
 namespace {
 
-std::shared_ptr<UpdateProgress>& installed()
+ScopedHook<UpdateProgress>::Slot& installed()
 {
-    static std::shared_ptr<UpdateProgress> progress;
-    return progress;
+    static ScopedHook<UpdateProgress>::Slot listeners;
+    return listeners;
 }
 
 } // namespace
@@ -16,12 +16,12 @@ UpdateProgress::~UpdateProgress() = default;
 
 UpdateProgress* UpdateProgress::current()
 {
-    return installed().get();
+    return installed().current();
 }
 
-void UpdateProgress::install(std::shared_ptr<UpdateProgress> progress)
+ScopedHook<UpdateProgress> UpdateProgress::install(std::shared_ptr<UpdateProgress> progress)
 {
-    installed() = std::move(progress);
+    return {installed(), std::move(progress)};
 }
 
 } // namespace Tasquel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tasquel/Answer.h"
+#include "tasquel/ScopedHook.h"
 #include "tasquel/TasquelExport.h"
 
 #include <QString>
@@ -7,8 +9,8 @@
 
 namespace Tasquel {
 
-// The platform's message box. Styles and answers keep the platform's codes,
-// since callers store and compare them.
+// The platform's message box. Styles keep the platform's codes, since
+// callers store and compare them.
 class TASQUEL_EXPORT MessageBoxService {
 public:
     // A button set (OkOnly, AbortRetryIgnore) plus an icon (Critical,
@@ -19,19 +21,12 @@ public:
         Critical = 16,
         Question = 32,
     };
-    // The buttons' answers.
-    enum Answer {
-        Ok = 1,
-        Abort = 3,
-        Retry = 4,
-        Ignore = 5,
-    };
 
     virtual ~MessageBoxService();
 
     // Shows `text` and returns the button chosen. An empty caption shows the
     // library's default caption.
-    virtual int show(const QString& text, int style, const QString& caption) = 0;
+    virtual Answer show(const QString& text, int style, const QString& caption) = 0;
 
     // "Tasquel", the caption of a box shown without one.
     static QString defaultCaption();
@@ -41,12 +36,13 @@ public:
     static int icon(int style) { return style & 0x70; }
     //@}
 
-    // The box every message of the library goes to: the one installed last,
-    // or else a window when a widget application is running and the
-    // terminal otherwise.
+    // The box every message of the library goes to: the newest one
+    // installed, or else a window on the thread of a running widget
+    // application and the terminal elsewhere.
     static MessageBoxService& current();
-    // Makes `service` the current box, for every thread.
-    static void install(std::shared_ptr<MessageBoxService> service);
+    // Puts `service` in place for every thread until the returned hook
+    // goes; null brings back the default for that long.
+    [[nodiscard]] static ScopedHook<MessageBoxService> install(std::shared_ptr<MessageBoxService> service);
 };
 
 } // namespace Tasquel

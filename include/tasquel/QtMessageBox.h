@@ -7,7 +7,7 @@ namespace Tasquel {
 // The message box as a modal Qt window.
 class TASQUEL_EXPORT QtMessageBox : public MessageBoxService {
 public:
-    int show(const QString& text, int style, const QString& caption) override;
+    Answer show(const QString& text, int style, const QString& caption) override;
 };
 
 } // namespace Tasquel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tasquel/ScopedHook.h"
 #include "tasquel/TasquelExport.h"
 
 #include <QString>
@@ -24,10 +25,10 @@ public:
     // may throw instead). Not called for a held-back statement.
     virtual void afterSend(const QString& connectionString, const QString& statement, const Failure* refusal);
 
-    // The observer installed last; none by default.
+    // The newest observer installed; none by default.
     static StatementObserver* current();
-    // Makes `observer` the current one, for every connection and thread.
-    static void install(std::shared_ptr<StatementObserver> observer);
+    // Puts `observer` in place for every thread until the returned hook goes.
+    [[nodiscard]] static ScopedHook<StatementObserver> install(std::shared_ptr<StatementObserver> observer);
 };
 
 } // namespace Tasquel

@@ -14,11 +14,11 @@ public:
     // A box that reads answers from `in` and writes to `out`.
     explicit TerminalMessageBox(std::FILE* in = stdin, std::FILE* out = stderr);
 
-    int show(const QString& text, int style, const QString& caption) override;
+    Answer show(const QString& text, int style, const QString& caption) override;
 
     // Reads one Abort, Retry or Ignore answer from `in`, asking again on
     // anything else; Abort at the end of the input.
-    static int askAbortRetryIgnore(std::FILE* in, std::FILE* out);
+    static Answer askAbortRetryIgnore(std::FILE* in, std::FILE* out);
 
 private:
     std::FILE* in_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tasquel/ScopedHook.h"
 #include "tasquel/TasquelExport.h"
 
 #include <QString>
@@ -15,10 +16,10 @@ public:
     // Called before piece `number` (from 1) of `count` runs.
     virtual void piece(int number, int count, const QString& table) = 0;
 
-    // The listener installed last; none by default.
+    // The newest listener installed; none by default.
     static UpdateProgress* current();
-    // Makes `progress` the current listener, for every thread.
-    static void install(std::shared_ptr<UpdateProgress> progress);
+    // Puts `progress` in place for every thread until the returned hook goes.
+    [[nodiscard]] static ScopedHook<UpdateProgress> install(std::shared_ptr<UpdateProgress> progress);
 };
 
 } // namespace Tasquel

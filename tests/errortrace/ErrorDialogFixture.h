@@ -21,16 +21,9 @@ class ErrorDialogFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ErrorPresenter::install(std::make_shared<ErrorDialogPresenter>());
-        box = RecordingMessageBox::install();
         SettingsStore::DeleteSection(FormGeometry::applicationName(), QStringLiteral("frmError"));
     }
-    void TearDown() override
-    {
-        ErrorPresenter::install(nullptr);
-        MessageBoxService::install(nullptr);
-        EXPECT_TRUE(ModError::traceAbsent());
-    }
+    void TearDown() override { EXPECT_TRUE(ModError::traceAbsent()); }
 
     // The dialog's stored place and size, in pixels.
     static QRect storedGeometry()
@@ -43,7 +36,9 @@ protected:
         return {value("Left"), value("Top"), value("Width"), value("Height")};
     }
 
-    std::shared_ptr<RecordingMessageBox> box;
+    std::shared_ptr<RecordingMessageBox> box = std::make_shared<RecordingMessageBox>();
+    ScopedHook<ErrorPresenter> dialogHook = ErrorPresenter::install(std::make_shared<ErrorDialogPresenter>());
+    ScopedHook<MessageBoxService> boxHook = MessageBoxService::install(box);
 };
 
 } // namespace Tasquel

@@ -18,12 +18,12 @@ class BrokenPresenter : public ErrorPresenter {
 public:
     explicit BrokenPresenter(int failures) : failures_(failures) {}
 
-    int present(const ErrorReport& report) override
+    Answer present(const ErrorReport& report) override
     {
         reports.append(report);
         if (reports.size() <= failures_)
             throw Failure(52, u"Bad file name or number"_qs);
-        return ModError::Ignore;
+        return Answer::Ignore;
     }
 
     QList<ErrorReport> reports;
@@ -34,18 +34,25 @@ private:
 
 class ErrorDialog : public ::testing::Test {
 protected:
-    void TearDown() override
+    void TearDown() override { EXPECT_TRUE(ModError::traceAbsent()); }
+
+    // The message box of this test, giving `answers` in order.
+    std::shared_ptr<RecordingMessageBox> boxAnswering(QList<Answer> answers)
     {
-        ErrorPresenter::install(nullptr);
-        EXPECT_TRUE(ModError::traceAbsent());
+        auto box = std::make_shared<RecordingMessageBox>(std::move(answers));
+        boxHook = MessageBoxService::install(box);
+        return box;
     }
+
+    ScopedHook<MessageBoxService> boxHook;
+    ScopedHook<ErrorPresenter> presenterHook;
 };
 
 TEST_F(ErrorDialog, TheMessageBoxPresenterAsksAbortRetryIgnore)
 {
-    auto box = RecordingMessageBox::install({ModError::Ignore});
-    ErrorPresenter::install(std::make_shared<MessageBoxPresenter>());
-    EXPECT_EQ(ModError::MostrarError(53, u"File not found"_qs, u"c:\\x.txt"_qs, 10), int(ModError::Ignore));
+    auto box = boxAnswering({Answer::Ignore});
+    presenterHook = ErrorPresenter::install(std::make_shared<MessageBoxPresenter>());
+    EXPECT_EQ(ModError::MostrarError(53, u"File not found"_qs, u"c:\\x.txt"_qs, 10), Answer::Ignore);
     ASSERT_EQ(box->shown.size(), 1);
     EXPECT_EQ(box->shown.at(0).text, u"File not found"_qs);
     EXPECT_EQ(box->shown.at(0).style, 2 | 32);
@@ -54,11 +61,11 @@ TEST_F(ErrorDialog, TheMessageBoxPresenterAsksAbortRetryIgnore)
 
 TEST_F(ErrorDialog, AFailingDialogFallsBackToTheMessageBoxAndRetryPresentsAgain)
 {
-    auto box = RecordingMessageBox::install({MessageBoxService::Retry});
+    auto box = boxAnswering({Answer::Retry});
     auto presenter = std::make_shared<BrokenPresenter>(1);
-    ErrorPresenter::install(presenter);
+    presenterHook = ErrorPresenter::install(presenter);
 
-    EXPECT_EQ(ModError::MostrarError(11, u"Division by zero"_qs, u"nota"_qs, 300), int(ModError::Ignore));
+    EXPECT_EQ(ModError::MostrarError(11, u"Division by zero"_qs, u"nota"_qs, 300), Answer::Ignore);
 
     ASSERT_EQ(box->shown.size(), 1);
     EXPECT_EQ(box->shown.at(0).text, u"Bad file name or number"_qs);
@@ -73,9 +80,9 @@ TEST_F(ErrorDialog, AFailingDialogFallsBackToTheMessageBoxAndRetryPresentsAgain)
 
 TEST_F(ErrorDialog, AbortInTheFallbackAbandonsTheDialogAndAbortsTheProcedure)
 {
-    auto box = RecordingMessageBox::install({MessageBoxService::Abort});
+    auto box = boxAnswering({Answer::Abort});
     auto presenter = std::make_shared<BrokenPresenter>(1000);
-    ErrorPresenter::install(presenter);
+    presenterHook = ErrorPresenter::install(presenter);
 
     bool nextStep = false;
     int result = 1;
@@ -92,7 +99,7 @@ TEST_F(ErrorDialog, AbortInTheFallbackAbandonsTheDialogAndAbortsTheProcedure)
     EXPECT_FALSE(nextStep);
     EXPECT_EQ(presenter->reports.size(), 1);
     EXPECT_EQ(box->shown.size(), 1);
-    EXPECT_EQ(ModError::lRespuesta(), 0);
+    EXPECT_EQ(ModError::lRespuesta(), Answer::None);
 }
 
 } // namespace

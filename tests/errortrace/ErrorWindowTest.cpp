@@ -44,10 +44,10 @@ Seen readDialog(const frmError& dialog)
 }
 
 // Procedure A calls procedure B, whose numbered step fails.
-int nestedFailure(int line = 10200, int number = 3021)
+Answer nestedFailure(int line = 10200, int number = 3021)
 {
     Procedure a(u"nkMySQL"_qs, u"A"_qs, {u"uno"_qs});
-    int answerSeenByA = -1;
+    Answer answerSeenByA = Answer::None;
     a.run([&] {
         a.step(10, [&] {
             Procedure b(u"nkMySQL"_qs, u"B"_qs, {u"dos"_qs, 7});
@@ -86,8 +86,8 @@ TEST_F(ErrorWindow, EachButtonGivesItsAnswer)
 {
     const struct {
         int button;
-        int answer;
-    } cases[] = {{0, ModError::Abort}, {1, ModError::Retry}, {2, ModError::Ignore}};
+        Answer answer;
+    } cases[] = {{0, Answer::Abort}, {1, Answer::Retry}, {2, Answer::Ignore}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         whenModal<frmError>([&](frmError& dialog) { dialog.cmdRes[c.button]->click(); });
@@ -115,7 +115,7 @@ TEST_F(ErrorWindow, ClosingAnswersAbortAndSavesTheGeometryOnce)
         // Moved after closing: unloading must not save again.
         dialog.move(300, 200);
     });
-    EXPECT_EQ(nestedFailure(), ModError::Abort);
+    EXPECT_EQ(nestedFailure(), Answer::Abort);
     const QString app = FormGeometry::applicationName();
     EXPECT_EQ(SettingsStore::GetSetting(app, u"frmError"_qs, u"Left"_qs).toFloat(), Twips::fromPixels(40));
     EXPECT_EQ(SettingsStore::GetSetting(app, u"frmError"_qs, u"Top"_qs).toFloat(), Twips::fromPixels(30));
@@ -126,12 +126,11 @@ TEST_F(ErrorWindow, ClosingAnswersAbortEvenWhenSavingTheGeometryFails)
     // A folder where the settings file should be: every save fails.
     QFile::remove(SettingsStore::fileFor(FormGeometry::applicationName()));
     ASSERT_TRUE(QDir().mkpath(SettingsStore::fileFor(FormGeometry::applicationName())));
-    box->answers = {MessageBoxService::Ignore, MessageBoxService::Ignore, MessageBoxService::Ignore,
-                    MessageBoxService::Ignore, MessageBoxService::Ignore};
+    box->answers = QList<Answer>(5, Answer::Ignore);
     whenModal<frmError>([&](frmError& dialog) { dialog.close(); });
-    const int answer = nestedFailure();
+    const Answer answer = nestedFailure();
     QDir(SettingsStore::fileFor(FormGeometry::applicationName())).removeRecursively();
-    EXPECT_EQ(answer, ModError::Abort);
+    EXPECT_EQ(answer, Answer::Abort);
     EXPECT_FALSE(box->shown.isEmpty());
 }
 
@@ -275,13 +274,13 @@ TEST_F(ErrorWindow, TheGridShowsALongDescriptorWhole)
 TEST_F(ErrorWindow, AFailureWhileLoadingStillLetsTheDialogFinish)
 {
     SettingsStore::SaveSetting(FormGeometry::applicationName(), u"frmError"_qs, u"Top"_qs, u"not a number"_qs);
-    box->answers = {MessageBoxService::Ignore};
+    box->answers = {Answer::Ignore};
     Seen seen;
     whenModal<frmError>([&](frmError& dialog) {
         seen = readDialog(dialog);
         dialog.cmdRes[2]->click();
     });
-    EXPECT_EQ(nestedFailure(), ModError::Ignore);
+    EXPECT_EQ(nestedFailure(), Answer::Ignore);
     ASSERT_EQ(box->shown.size(), 1);
     EXPECT_TRUE(box->shown.first().text.contains(u"Type mismatch"_qs)) << box->shown.first().text.toStdString();
     // The geometry procedure has left the trace again by the time it is listed.
@@ -292,8 +291,6 @@ TEST_F(ErrorWindow, AFailureWhileLoadingStillLetsTheDialogFinish)
 // is shown without them.
 TEST(ErrorPresenterChoice, OtherThreadsGetNoWindows)
 {
-    ErrorPresenter::install(nullptr);
-    MessageBoxService::install(nullptr);
     EXPECT_NE(dynamic_cast<ErrorDialogPresenter*>(&ErrorPresenter::current()), nullptr);
     bool dialogElsewhere = true;
     bool windowBoxElsewhere = true;

@@ -17,16 +17,11 @@ class FormGeometryTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        presenter = ScriptedPresenter::install();
         window.setObjectName(u"frmPrueba"_qs);
         SettingsStore::DeleteSection(FormGeometry::applicationName(), window.objectName());
         window.setGeometry(100, 80, 400, 300);
     }
-    void TearDown() override
-    {
-        ErrorPresenter::install(nullptr);
-        EXPECT_TRUE(ModError::traceAbsent());
-    }
+    void TearDown() override { EXPECT_TRUE(ModError::traceAbsent()); }
 
     QString stored(const char* key) const
     {
@@ -43,7 +38,8 @@ protected:
         FormGeometry::NKObtenerParametrosForma(frm, withSize);
     }
 
-    std::shared_ptr<ScriptedPresenter> presenter;
+    std::shared_ptr<ScriptedPresenter> presenter = std::make_shared<ScriptedPresenter>();
+    ScopedHook<ErrorPresenter> presenterHook = ErrorPresenter::install(presenter);
     QWidget window;
 };
 
@@ -94,7 +90,7 @@ TEST_F(FormGeometryTest, WithoutStoredValuesTheWindowStaysAsItIs)
 TEST_F(FormGeometryTest, AStoredTextThatIsNoNumberFailsThroughTheDialog)
 {
     SettingsStore::SaveSetting(FormGeometry::applicationName(), window.objectName(), u"Top"_qs, u"arriba"_qs);
-    presenter->answers = {ModError::Ignore};
+    presenter->answers = {Answer::Ignore};
     restore(true);
     ASSERT_EQ(presenter->reports.size(), 1);
     EXPECT_EQ(presenter->reports.first().number(), 13);
@@ -108,7 +104,7 @@ TEST_F(FormGeometryTest, WithoutAWindowEveryStepFailsThroughTheDialog)
     for (bool saving : {true, false}) {
         SCOPED_TRACE(saving ? "save" : "restore");
         presenter->reports.clear();
-        presenter->answers = QList<int>(20, ModError::Ignore);
+        presenter->answers = QList<Answer>(20, Answer::Ignore);
         QWidget* none = nullptr;
         bool withSize = true;
         if (saving)

@@ -53,14 +53,10 @@ public:
 
 class GridRemoval : public ::testing::Test {
 protected:
-    void SetUp() override { presenter = ScriptedPresenter::install(); }
-    void TearDown() override
-    {
-        ErrorPresenter::install(nullptr);
-        EXPECT_TRUE(ModError::traceAbsent());
-    }
+    void TearDown() override { EXPECT_TRUE(ModError::traceAbsent()); }
 
-    std::shared_ptr<ScriptedPresenter> presenter;
+    std::shared_ptr<ScriptedPresenter> presenter = std::make_shared<ScriptedPresenter>();
+    ScopedHook<ErrorPresenter> presenterHook = ErrorPresenter::install(presenter);
     nkMySQL nk;
 };
 

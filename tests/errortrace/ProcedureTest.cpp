@@ -20,16 +20,23 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(ModError::traceAbsent()) << "a previous test left the trace behind";
-        box = RecordingMessageBox::install();
     }
     void TearDown() override
     {
         // Whatever way a procedure ended, it must have left the trace.
         EXPECT_TRUE(ModError::traceAbsent()) << ModError::traceEntries().join(u" | "_qs).toStdString();
-        ErrorPresenter::install(nullptr);
     }
 
-    std::shared_ptr<RecordingMessageBox> box;
+    // The presenter of this test, giving `answers` in order.
+    std::shared_ptr<ScriptedPresenter> answering(QList<Answer> answers)
+    {
+        auto presenter = std::make_shared<ScriptedPresenter>(std::move(answers));
+        presenterHook = ErrorPresenter::install(presenter);
+        return presenter;
+    }
+
+    ScopedHook<MessageBoxService> boxHook = MessageBoxService::install(std::make_shared<RecordingMessageBox>());
+    ScopedHook<ErrorPresenter> presenterHook;
 };
 
 TEST_F(ProcedureTest, EntersItsDescriptorOnConstructionAndLeavesOnEveryReturn)
@@ -60,7 +67,7 @@ TEST_F(ProcedureTest, EntersItsDescriptorOnConstructionAndLeavesOnEveryReturn)
 
 TEST_F(ProcedureTest, RetryRunsTheSameStepAgain)
 {
-    auto presenter = ScriptedPresenter::install({ModError::Retry, ModError::Retry, ModError::Retry});
+    auto presenter = answering({Answer::Retry, Answer::Retry, Answer::Retry});
     int attempts = 0;
     int result = 0;
     Procedure p(owner, u"Reintenta"_qs, {u"a"_qs});
@@ -80,12 +87,12 @@ TEST_F(ProcedureTest, RetryRunsTheSameStepAgain)
         EXPECT_EQ(report.description(), u"Division by zero"_qs);
         EXPECT_EQ(report.trace(), QStringList{u"Prueba:Reintenta(a)"_qs});
     }
-    EXPECT_EQ(ModError::lRespuesta(), int(ModError::Retry));
+    EXPECT_EQ(ModError::lRespuesta(), Answer::Retry);
 }
 
 TEST_F(ProcedureTest, IgnoreCarriesOnAfterTheFailedStep)
 {
-    auto presenter = ScriptedPresenter::install({ModError::Ignore});
+    auto presenter = answering({Answer::Ignore});
     bool restOfStep = false;
     bool nextStep = false;
     Procedure p(owner, u"Ignora"_qs, {});
@@ -99,12 +106,12 @@ TEST_F(ProcedureTest, IgnoreCarriesOnAfterTheFailedStep)
     EXPECT_FALSE(restOfStep);
     EXPECT_TRUE(nextStep);
     EXPECT_EQ(presenter->reports.size(), 1);
-    EXPECT_EQ(ModError::lRespuesta(), int(ModError::Ignore));
+    EXPECT_EQ(ModError::lRespuesta(), Answer::Ignore);
 }
 
 TEST_F(ProcedureTest, AnIgnoredFailedTestTakesTheGuardedBranch)
 {
-    auto presenter = ScriptedPresenter::install({ModError::Ignore});
+    auto presenter = answering({Answer::Ignore});
     bool guarded = false;
     bool alternative = false;
     bool plainFalse = true;
@@ -125,7 +132,7 @@ TEST_F(ProcedureTest, AnIgnoredFailedTestTakesTheGuardedBranch)
 
 TEST_F(ProcedureTest, AbortEndsTheBodyAndReturnsTheResultHeldThen)
 {
-    auto presenter = ScriptedPresenter::install({ModError::Abort});
+    auto presenter = answering({Answer::Abort});
     QString state = u"antes"_qs;
     int result = 0;
     bool after = false;
@@ -144,7 +151,7 @@ TEST_F(ProcedureTest, AbortEndsTheBodyAndReturnsTheResultHeldThen)
     EXPECT_EQ(presenter->reports.at(0).line(), 200);
     // The comment is read when the failure happens, not when it was set.
     EXPECT_EQ(presenter->reports.at(0).comment(), u"durante"_qs);
-    EXPECT_EQ(ModError::lRespuesta(), int(ModError::Abort));
+    EXPECT_EQ(ModError::lRespuesta(), Answer::Abort);
 }
 
 // Prueba:B, called from a step of Prueba:A. Its default result is -1.
@@ -178,7 +185,7 @@ NestedRun procedureA(bool failOutsideSteps)
 
 TEST_F(ProcedureTest, AbortInANestedProcedureReturnsItsDefaultToTheCaller)
 {
-    auto presenter = ScriptedPresenter::install({ModError::Abort});
+    auto presenter = answering({Answer::Abort});
     const NestedRun run = procedureA(false);
     ASSERT_EQ(presenter->reports.size(), 1);
     EXPECT_EQ(presenter->reports.at(0).line(), 500);
@@ -189,7 +196,7 @@ TEST_F(ProcedureTest, AbortInANestedProcedureReturnsItsDefaultToTheCaller)
 
 TEST_F(ProcedureTest, AFailureOutsideTheStepsOfANestedProcedureIsTheCallersFailure)
 {
-    auto presenter = ScriptedPresenter::install({ModError::Ignore});
+    auto presenter = answering({Answer::Ignore});
     const NestedRun run = procedureA(true);
     ASSERT_EQ(presenter->reports.size(), 1);
     const ErrorReport& report = presenter->reports.at(0);
@@ -205,7 +212,7 @@ TEST_F(ProcedureTest, AnExceptionOfAnotherKindPassesEveryStepUnansweredAndLeaves
     // How a caller ends a whole run from inside the library: neither a
     // Failure nor a std::exception, so no step takes it for its failure.
     struct RunEnded {};
-    auto presenter = ScriptedPresenter::install({ModError::Retry});
+    auto presenter = answering({Answer::Retry});
     EXPECT_THROW(
         {
             Procedure outer(owner, u"Fuera"_qs, {});

@@ -1,6 +1,7 @@
 #include "errortrace/ModError.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <thread>
 
 namespace Tasquel {
@@ -20,7 +21,7 @@ protected:
     {
         while (!ModError::traceAbsent())
             ModError::SalirTraza();
-        ModError::setRespuesta(0);
+        ModError::setRespuesta(Answer::None);
     }
 };
 
@@ -56,11 +57,11 @@ TEST_F(TraceState, AnEntryTakesTheKeyOfItsPosition)
 TEST_F(TraceState, EveryThreadHasItsOwnState)
 {
     enter(QStringLiteral("Prueba:Principal()"));
-    ModError::setRespuesta(ModError::Retry);
+    ModError::setRespuesta(Answer::Retry);
 
     bool absentThere = false;
     QString procedimientoThere = QStringLiteral("not read");
-    int respuestaThere = -1;
+    std::optional<Answer> respuestaThere;
     QStringList enteredThere;
     std::thread other([&] {
         absentThere = ModError::traceAbsent();
@@ -74,11 +75,11 @@ TEST_F(TraceState, EveryThreadHasItsOwnState)
 
     EXPECT_TRUE(absentThere);
     EXPECT_EQ(procedimientoThere, QString());
-    EXPECT_EQ(respuestaThere, 0);
+    EXPECT_EQ(respuestaThere, Answer::None);
     EXPECT_EQ(enteredThere, QStringList{QStringLiteral("Prueba:Hilo()")});
     EXPECT_EQ(ModError::traceEntries(), QStringList{QStringLiteral("Prueba:Principal()")});
     EXPECT_EQ(ModError::sProcedimiento(), QStringLiteral("Prueba:Principal()"));
-    EXPECT_EQ(ModError::lRespuesta(), int(ModError::Retry));
+    EXPECT_EQ(ModError::lRespuesta(), Answer::Retry);
 }
 
 } // namespace

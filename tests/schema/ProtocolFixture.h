@@ -23,19 +23,19 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(ModError::traceAbsent()) << "a previous test left the trace behind";
-        presenter = ScriptedPresenter::install();
-        box = RecordingMessageBox::install();
     }
     void TearDown() override
     {
         EXPECT_TRUE(ModError::traceAbsent()) << ModError::traceEntries().join(u" | "_qs).toStdString();
-        ErrorPresenter::install(nullptr);
     }
 
-    void answer(QList<int> answers) { presenter->answers = std::move(answers); }
+    void answer(QList<Answer> answers) { presenter->answers = std::move(answers); }
 
-    std::shared_ptr<ScriptedPresenter> presenter;
-    std::shared_ptr<RecordingMessageBox> box;
+    std::shared_ptr<ScriptedPresenter> presenter = std::make_shared<ScriptedPresenter>();
+    std::shared_ptr<RecordingMessageBox> box = std::make_shared<RecordingMessageBox>();
+    // In place for the test's whole life, and gone before the next test.
+    ScopedHook<ErrorPresenter> presenterHook = ErrorPresenter::install(presenter);
+    ScopedHook<MessageBoxService> boxHook = MessageBoxService::install(box);
 };
 
 } // namespace Tasquel

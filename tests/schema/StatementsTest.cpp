@@ -254,7 +254,7 @@ TEST_F(Statements, CnnExecuteShowsARefusedStatementWithTheServersError)
     for (const Case& c : {Case{u"SELECT * FROM tq_lib_noexiste"_qs, 1146}, Case{u"SELEC 1"_qs, 1064}}) {
         SCOPED_TRACE(c.sql.toStdString());
         presenter->reports.clear();
-        answer({ModError::Retry, ModError::Abort});
+        answer({Answer::Retry, Answer::Abort});
         QString sql = c.sql;
         nk.CNNEXECUTE(cnn, sql, byRef(0), byRef(0));
 
@@ -271,7 +271,7 @@ TEST_F(Statements, CnnExecuteShowsARefusedStatementWithTheServersError)
         }
     }
 
-    answer({ModError::Ignore});
+    answer({Answer::Ignore});
     presenter->reports.clear();
     nk.CNNEXECUTE(cnn, byRef(u"SELECT * FROM tq_lib_noexiste"_qs), byRef(0), byRef(0));
     EXPECT_EQ(presenter->reports.size(), 1);

@@ -68,12 +68,12 @@ protected:
         odbc = TestServer::connectionString(database);
         cnn = TestServer::open(database);
         recorder = std::make_shared<StatementRecorder>();
-        StatementObserver::install(recorder);
+        recording = StatementObserver::install(recorder);
     }
 
     void TearDown() override
     {
-        StatementObserver::install(nullptr);
+        recording.release();
         for (const QString& name : std::as_const(databases))
             TestServer::execute(admin, u"DROP DATABASE IF EXISTS `"_qs + name + u'`');
         ProtocolFixture::TearDown();
@@ -212,6 +212,7 @@ protected:
     QString odbc;
     QStringList databases;
     std::shared_ptr<StatementRecorder> recorder;
+    ScopedHook<StatementObserver> recording;
 };
 
 } // namespace Tasquel

@@ -90,7 +90,7 @@ TEST_F(TextRoutines, GetTokenFindsSeparatorsBeyondSixteenBitPositions)
 
 TEST_F(TextRoutines, GetTokenWithAnEmptySeparatorFailsThroughTheProtocolInsideItsCaller)
 {
-    answer({ModError::Ignore});
+    answer({Answer::Ignore});
     QString text = u"abc"_qs;
     QString token = u"not set"_qs;
     {

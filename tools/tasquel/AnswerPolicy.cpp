@@ -3,7 +3,6 @@
 #include "CommandError.h"
 #include "RunStopped.h"
 
-#include "tasquel/MessageBoxService.h"
 #include "tasquel/TerminalMessageBox.h"
 
 #include <unistd.h>
@@ -12,14 +11,10 @@ namespace Tasquel::Cli {
 
 namespace {
 
-constexpr int abortAnswer = MessageBoxService::Abort;
-constexpr int retryAnswer = MessageBoxService::Retry;
-constexpr int ignoreAnswer = MessageBoxService::Ignore;
-
 // One of abort, retry, ignore, in any case.
-int answerFromWord(const QString& word, const QString& option)
+Answer answerFromWord(const QString& word, const QString& option)
 {
-    for (int answer : {abortAnswer, retryAnswer, ignoreAnswer}) {
+    for (Answer answer : {Answer::Abort, Answer::Retry, Answer::Ignore}) {
         if (word.compare(AnswerPolicy::answerName(answer), Qt::CaseInsensitive) == 0)
             return answer;
     }
@@ -30,7 +25,7 @@ int answerFromWord(const QString& word, const QString& option)
 
 } // namespace
 
-AnswerPolicy::AnswerPolicy(Mode mode, QList<int> answers, std::FILE* in, std::FILE* out)
+AnswerPolicy::AnswerPolicy(Mode mode, QList<Answer> answers, std::FILE* in, std::FILE* out)
     : mode_(mode), answers_(std::move(answers)), in_(in), out_(out)
 {
 }
@@ -40,12 +35,12 @@ AnswerPolicy AnswerPolicy::ask(std::FILE* in, std::FILE* out)
     return AnswerPolicy(Mode::Ask, {}, in, out);
 }
 
-AnswerPolicy AnswerPolicy::always(int answer, std::FILE* out)
+AnswerPolicy AnswerPolicy::always(Answer answer, std::FILE* out)
 {
     return AnswerPolicy(Mode::Always, {answer}, nullptr, out);
 }
 
-AnswerPolicy AnswerPolicy::inOrder(QList<int> answers, std::FILE* out)
+AnswerPolicy AnswerPolicy::inOrder(QList<Answer> answers, std::FILE* out)
 {
     return AnswerPolicy(Mode::InOrder, std::move(answers), nullptr, out);
 }
@@ -66,22 +61,22 @@ AnswerPolicy AnswerPolicy::fromOnError(const QString& text)
 
 AnswerPolicy AnswerPolicy::fromAnswers(const QString& text)
 {
-    QList<int> answers;
+    QList<Answer> answers;
     for (const QString& word : text.split(u','))
         answers.append(answerFromWord(word.trimmed(), QStringLiteral("--answers")));
     return inOrder(answers);
 }
 
-int AnswerPolicy::answer(const QString& failure)
+Answer AnswerPolicy::answer(const QString& failure)
 {
     ++reported_;
     stopIfAsked();
-    const int answer = limitRepeatedIgnores(decide(), failure);
+    const Answer answer = limitRepeatedIgnores(decide(), failure);
     writeAnswer(answerName(answer));
     return answer;
 }
 
-int AnswerPolicy::answered(int answer)
+Answer AnswerPolicy::answered(Answer answer)
 {
     ++reported_;
     writeAnswer(answerName(answer));
@@ -106,7 +101,7 @@ void AnswerPolicy::stopIfAsked() const
         throw RunStopped();
 }
 
-int AnswerPolicy::decide()
+Answer AnswerPolicy::decide()
 {
     switch (mode_) {
     case Mode::Ask:
@@ -114,16 +109,16 @@ int AnswerPolicy::decide()
     case Mode::Always:
         return limitRetries(answers_.first());
     case Mode::InOrder:
-        return answers_.isEmpty() ? abortAnswer : answers_.takeFirst();
+        return answers_.isEmpty() ? Answer::Abort : answers_.takeFirst();
     case Mode::Stop:
         break;
     }
-    return abortAnswer;
+    return Answer::Abort;
 }
 
-int AnswerPolicy::askOnTerminal()
+Answer AnswerPolicy::askOnTerminal()
 {
-    const int answer = TerminalMessageBox::askAbortRetryIgnore(in_, out_);
+    const Answer answer = TerminalMessageBox::askAbortRetryIgnore(in_, out_);
     // Typed answers end the prompt's line themselves, through the terminal's
     // echo; answers read from a pipe do not, nor does the end of the input.
     if (!isatty(fileno(in_)) && !std::feof(in_))
@@ -131,21 +126,21 @@ int AnswerPolicy::askOnTerminal()
     return answer;
 }
 
-int AnswerPolicy::limitRetries(int answer)
+Answer AnswerPolicy::limitRetries(Answer answer)
 {
-    if (answer != retryAnswer)
+    if (answer != Answer::Retry)
         return answer;
     if (fixedRetries_ == retryLimit) {
         std::fprintf(out_, "(retried %d times; giving up)\n", retryLimit);
-        return abortAnswer;
+        return Answer::Abort;
     }
     ++fixedRetries_;
     return answer;
 }
 
-int AnswerPolicy::limitRepeatedIgnores(int answer, const QString& failure)
+Answer AnswerPolicy::limitRepeatedIgnores(Answer answer, const QString& failure)
 {
-    if (mode_ == Mode::Ask || answer != ignoreAnswer) {
+    if (mode_ == Mode::Ask || answer != Answer::Ignore) {
         sameIgnored_ = 0;
         return answer;
     }
@@ -154,7 +149,7 @@ int AnswerPolicy::limitRepeatedIgnores(int answer, const QString& failure)
     if (sameIgnored_ <= repeatedIgnoreLimit)
         return answer;
     std::fprintf(out_, "(the same failure ignored %d times in a row; giving up)\n", repeatedIgnoreLimit);
-    return abortAnswer;
+    return Answer::Abort;
 }
 
 void AnswerPolicy::writeAnswer(const QString& name)
@@ -163,17 +158,17 @@ void AnswerPolicy::writeAnswer(const QString& name)
     std::fflush(out_);
 }
 
-QString AnswerPolicy::answerName(int answer)
+QString AnswerPolicy::answerName(Answer answer)
 {
     switch (answer) {
-    case abortAnswer:
+    case Answer::Abort:
         return QStringLiteral("Abort");
-    case retryAnswer:
+    case Answer::Retry:
         return QStringLiteral("Retry");
-    case ignoreAnswer:
+    case Answer::Ignore:
         return QStringLiteral("Ignore");
     default:
-        return QString::number(answer);
+        return QString::number(int(answer));
     }
 }
 

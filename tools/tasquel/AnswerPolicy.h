@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tasquel/Answer.h"
+
 #include <QList>
 #include <QString>
 #include <cstdio>
@@ -23,9 +25,9 @@ public:
     // Asks on the terminal: the question on `out`, the answer from `in`.
     static AnswerPolicy ask(std::FILE* in = stdin, std::FILE* out = stderr);
     // The same answer to every failure.
-    static AnswerPolicy always(int answer, std::FILE* out = stderr);
+    static AnswerPolicy always(Answer answer, std::FILE* out = stderr);
     // The answers in order, then Abort.
-    static AnswerPolicy inOrder(QList<int> answers, std::FILE* out = stderr);
+    static AnswerPolicy inOrder(QList<Answer> answers, std::FILE* out = stderr);
     // No answer: the first failure ends the whole run (RunStopped).
     static AnswerPolicy stop(std::FILE* out = stderr);
 
@@ -34,13 +36,12 @@ public:
     static AnswerPolicy fromOnError(const QString& text);
     static AnswerPolicy fromAnswers(const QString& text);
 
-    // The answer (a MessageBoxService / ModError code: 3, 4 or 5) to one
-    // more failure; `failure` tells repeats of the same failure apart.
+    // The answer (Abort, Retry or Ignore) to one more failure; `failure` tells repeats of the same failure apart.
     // Throws RunStopped when the policy stops at the first failure.
-    int answer(const QString& failure = QString());
+    Answer answer(const QString& failure = QString());
     // An answer the user gave elsewhere (in a window), counted and written
     // like the policy's own.
-    int answered(int answer);
+    Answer answered(Answer answer);
     // A failure shown with an OK button only: nothing to decide, so no
     // answer is written, but the user was told that something failed. When
     // the policy stops at the first failure, the stop is left pending.
@@ -52,22 +53,22 @@ public:
     bool asksTheUser() const { return mode_ == Mode::Ask; }
     bool stopsTheRun() const { return mode_ == Mode::Stop; }
 
-    static QString answerName(int answer);
+    static QString answerName(Answer answer);
 
 private:
     enum class Mode { Ask, Always, InOrder, Stop };
 
-    AnswerPolicy(Mode mode, QList<int> answers, std::FILE* in, std::FILE* out);
+    AnswerPolicy(Mode mode, QList<Answer> answers, std::FILE* in, std::FILE* out);
 
-    int decide();
+    Answer decide();
     void stopIfAsked() const;
-    int askOnTerminal();
-    int limitRetries(int answer);
-    int limitRepeatedIgnores(int answer, const QString& failure);
+    Answer askOnTerminal();
+    Answer limitRetries(Answer answer);
+    Answer limitRepeatedIgnores(Answer answer, const QString& failure);
     void writeAnswer(const QString& name);
 
     Mode mode_;
-    QList<int> answers_;
+    QList<Answer> answers_;
     std::FILE* in_;
     std::FILE* out_;
     int reported_ = 0;

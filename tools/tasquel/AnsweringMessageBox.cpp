@@ -9,7 +9,7 @@ AnsweringMessageBox::AnsweringMessageBox(std::shared_ptr<AnswerPolicy> policy,
 {
 }
 
-int AnsweringMessageBox::show(const QString& text, int style, const QString& caption)
+Answer AnsweringMessageBox::show(const QString& text, int style, const QString& caption)
 {
     const QString title = caption.isEmpty() ? defaultCaption() : caption;
     if (statusLine_)
@@ -18,7 +18,7 @@ int AnsweringMessageBox::show(const QString& text, int style, const QString& cap
     std::fflush(out_);
     const bool asks = buttons(style) == AbortRetryIgnore;
     if (window_ && !policy_->stopsTheRun()) {
-        const int answer = window_->show(text, style, caption);
+        const Answer answer = window_->show(text, style, caption);
         if (asks)
             return policy_->answered(answer);
         policy_->acknowledge();
@@ -27,7 +27,7 @@ int AnsweringMessageBox::show(const QString& text, int style, const QString& cap
     if (asks)
         return policy_->answer(text);
     policy_->acknowledge();
-    return Ok;
+    return Answer::Ok;
 }
 
 } // namespace Tasquel::Cli

@@ -21,7 +21,7 @@ public:
     explicit AnsweringMessageBox(std::shared_ptr<AnswerPolicy> policy, std::shared_ptr<StatusLine> statusLine = {},
                                  std::FILE* out = stderr, std::shared_ptr<MessageBoxService> window = {});
 
-    int show(const QString& text, int style, const QString& caption) override;
+    Answer show(const QString& text, int style, const QString& caption) override;
 
 private:
     std::shared_ptr<AnswerPolicy> policy_;

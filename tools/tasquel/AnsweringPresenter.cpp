@@ -13,7 +13,7 @@ AnsweringPresenter::AnsweringPresenter(std::shared_ptr<AnswerPolicy> policy, std
 {
 }
 
-int AnsweringPresenter::present(const ErrorReport& report)
+Answer AnsweringPresenter::present(const ErrorReport& report)
 {
     write(report);
     // Stopping asks nobody.

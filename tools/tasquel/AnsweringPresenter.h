@@ -19,7 +19,7 @@ public:
     explicit AnsweringPresenter(std::shared_ptr<AnswerPolicy> policy, std::shared_ptr<StatusLine> statusLine = {},
                                 std::FILE* out = stderr, std::shared_ptr<ErrorPresenter> window = {});
 
-    int present(const ErrorReport& report) override;
+    Answer present(const ErrorReport& report) override;
 
 private:
     void write(const ErrorReport& report);

@@ -10,7 +10,7 @@ FailureTally::FailureTally(std::shared_ptr<RunSummary> summary, std::shared_ptr<
 {
 }
 
-int FailureTally::present(const ErrorReport& report)
+Answer FailureTally::present(const ErrorReport& report)
 {
     summary_->failure(report.number(), ConnectionString::masked(report.description()));
     return presenter_->present(report);

@@ -14,7 +14,7 @@ class FailureTally : public ErrorPresenter {
 public:
     FailureTally(std::shared_ptr<RunSummary> summary, std::shared_ptr<ErrorPresenter> presenter);
 
-    int present(const ErrorReport& report) override;
+    Answer present(const ErrorReport& report) override;
 
 private:
     std::shared_ptr<RunSummary> summary_;

@@ -64,14 +64,7 @@ int StructureCommand::run()
     if (update || line_.command() == CommandLine::Command::Create)
         ServerCasePreflight::require(connections.forParameter(0), scriptTables_);
     printCauseHints();
-    StatementObserver::install(
-        std::make_shared<ConnectionWatch>(std::make_shared<StopBeforeSending>(policy_, printer_)));
-    UpdateProgress::install(std::make_shared<TerminalProgress>(statusLine_, summary_));
-    nkMySQL library;
-    noteTable(library, statement);
-    const bool done = runWithSummary(library, connections, statement, scripts.paths());
-    UpdateProgress::install(nullptr);
-    StatementObserver::install(nullptr);
+    const bool done = runWatched(connections, statement, scripts.paths());
     statusLine_->clear();
     printSummary(done);
     const int status = exitStatus(done);
@@ -116,6 +109,17 @@ bool StructureCommand::runMethod(nkMySQL& library, const OpenedConnections& conn
     default:
         return false;
     }
+}
+
+bool StructureCommand::runWatched(const OpenedConnections& connections, QString& statement,
+                                  const QStringList& scripts)
+{
+    const auto watch = StatementObserver::install(
+        std::make_shared<ConnectionWatch>(std::make_shared<StopBeforeSending>(policy_, printer_)));
+    const auto progress = UpdateProgress::install(std::make_shared<TerminalProgress>(statusLine_, summary_));
+    nkMySQL library;
+    noteTable(library, statement);
+    return runWithSummary(library, connections, statement, scripts);
 }
 
 bool StructureCommand::runWithSummary(nkMySQL& library, const OpenedConnections& connections, QString& statement,

@@ -38,6 +38,9 @@ private:
                    const QStringList& scripts);
     // The tables create, sync and copy work on, for the summary.
     void noteTable(nkMySQL& library, QString statement) const;
+    // runWithSummary, with the statements watched (echo, dry run) and the
+    // progress shown for as long as it runs, whichever way it ends.
+    bool runWatched(const OpenedConnections& connections, QString& statement, const QStringList& scripts);
     // runMethod; when a failure escapes the library, the JSON summary still
     // ends the output before the failure passes on.
     bool runWithSummary(nkMySQL& library, const OpenedConnections& connections, QString& statement,

@@ -70,7 +70,8 @@ int Tool::run(const QStringList& words)
 int Tool::call(const CommandLine& line)
 {
     const auto policy = answerPolicy(line);
-    installAnswering(policy, nullptr);
+    const auto presenterHook = ErrorPresenter::install(answeringPresenter(policy, nullptr));
+    const auto messageBoxHook = MessageBoxService::install(answeringMessageBox(policy, nullptr));
     return guarded(line.method(), nullptr, [&] {
         nkMySQL library;
         const MethodCatalog catalog(*library.metaObject());
@@ -82,9 +83,11 @@ int Tool::call(const CommandLine& line)
         const OpenedConnections connections(line.connectionStrings());
         call.setConnections(connections);
 
-        StatementObserver::install(std::make_shared<ConnectionWatch>(std::make_shared<StopBeforeSending>(policy)));
-        call.invoke(library);
-        StatementObserver::install(nullptr);
+        {
+            const auto watch = StatementObserver::install(
+                std::make_shared<ConnectionWatch>(std::make_shared<StopBeforeSending>(policy)));
+            call.invoke(library);
+        }
         print(stdout, QString::fromUtf8(JsonResult::text(call)) + u'\n');
         return policy->failuresReported() > 0 ? FailureReported : Done;
     });
@@ -95,7 +98,9 @@ int Tool::structure(const CommandLine& line)
     const auto statusLine = std::make_shared<StatusLine>(StatusLine::forStandardError());
     const auto policy = answerPolicy(line);
     const auto summary = std::make_shared<RunSummary>();
-    ErrorPresenter::install(std::make_shared<FailureTally>(summary, installAnswering(policy, statusLine)));
+    const auto presenterHook =
+        ErrorPresenter::install(std::make_shared<FailureTally>(summary, answeringPresenter(policy, statusLine)));
+    const auto messageBoxHook = MessageBoxService::install(answeringMessageBox(policy, statusLine));
     StructureCommand command(line, policy, statusLine, summary);
     return guarded(line.commandName(), statusLine, [&] { return command.run(); });
 }
@@ -133,24 +138,30 @@ std::shared_ptr<AnswerPolicy> Tool::answerPolicy(const CommandLine& line)
     return std::make_shared<AnswerPolicy>(line.answerPolicy().value_or(defaultPolicy()));
 }
 
-std::shared_ptr<ErrorPresenter> Tool::installAnswering(const std::shared_ptr<AnswerPolicy>& policy,
-                                                       const std::shared_ptr<StatusLine>& statusLine)
+// With windows (main chose them) the user answers in the error dialog.
+std::shared_ptr<ErrorPresenter> Tool::answeringPresenter(const std::shared_ptr<AnswerPolicy>& policy,
+                                                         const std::shared_ptr<StatusLine>& statusLine)
 {
-    // With windows (main chose them) the user answers in the error dialog.
-    const bool windows = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-    const auto dialog = windows ? std::make_shared<ErrorDialogPresenter>() : nullptr;
-    const auto box = windows ? std::make_shared<QtMessageBox>() : nullptr;
-    const auto presenter = std::make_shared<AnsweringPresenter>(policy, statusLine, stderr, dialog);
-    ErrorPresenter::install(presenter);
-    MessageBoxService::install(std::make_shared<AnsweringMessageBox>(policy, statusLine, stderr, box));
-    return presenter;
+    const auto dialog = windowsChosen() ? std::make_shared<ErrorDialogPresenter>() : nullptr;
+    return std::make_shared<AnsweringPresenter>(policy, statusLine, stderr, dialog);
+}
+
+std::shared_ptr<MessageBoxService> Tool::answeringMessageBox(const std::shared_ptr<AnswerPolicy>& policy,
+                                                             const std::shared_ptr<StatusLine>& statusLine)
+{
+    const auto box = windowsChosen() ? std::make_shared<QtMessageBox>() : nullptr;
+    return std::make_shared<AnsweringMessageBox>(policy, statusLine, stderr, box);
+}
+
+bool Tool::windowsChosen()
+{
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
 }
 
 AnswerPolicy Tool::defaultPolicy()
 {
     // A window, when main chose one, asks whatever the policy.
-    const bool window = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-    if (window || isatty(STDIN_FILENO))
+    if (windowsChosen() || isatty(STDIN_FILENO))
         return AnswerPolicy::ask();
     // Nobody is there to answer: a pipeline wants the run to end at its
     // first failure, not to go on with the next step.

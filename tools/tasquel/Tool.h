@@ -10,6 +10,7 @@
 namespace Tasquel {
 class ErrorPresenter;
 class Failure;
+class MessageBoxService;
 } // namespace Tasquel
 
 namespace Tasquel::Cli {
@@ -41,10 +42,14 @@ private:
     static int guarded(const QString& what, const std::shared_ptr<StatusLine>& statusLine,
                        const std::function<int()>& command);
     static std::shared_ptr<AnswerPolicy> answerPolicy(const CommandLine& line);
-    // Both the error dialog and the message box answer through `policy`.
-    // Returns the presenter installed.
-    static std::shared_ptr<ErrorPresenter> installAnswering(const std::shared_ptr<AnswerPolicy>& policy,
-                                                            const std::shared_ptr<StatusLine>& statusLine);
+    // The error dialog and the message box of a run: both answer through
+    // `policy`. The command installs them for as long as it runs.
+    static std::shared_ptr<ErrorPresenter> answeringPresenter(const std::shared_ptr<AnswerPolicy>& policy,
+                                                              const std::shared_ptr<StatusLine>& statusLine);
+    static std::shared_ptr<MessageBoxService> answeringMessageBox(const std::shared_ptr<AnswerPolicy>& policy,
+                                                                  const std::shared_ptr<StatusLine>& statusLine);
+    // Whether main chose windows: the user answers in them.
+    static bool windowsChosen();
     static AnswerPolicy defaultPolicy();
     static void print(std::FILE* stream, const QString& text);
 };

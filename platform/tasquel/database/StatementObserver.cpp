@@ -4,10 +4,10 @@ namespace Tasquel {
 
 namespace {
 
-std::shared_ptr<StatementObserver>& installed()
+ScopedHook<StatementObserver>::Slot& installed()
 {
-    static std::shared_ptr<StatementObserver> observer;
-    return observer;
+    static ScopedHook<StatementObserver>::Slot observers;
+    return observers;
 }
 
 } // namespace
@@ -20,12 +20,12 @@ void StatementObserver::afterSend(const QString&, const QString&, const Failure*
 
 StatementObserver* StatementObserver::current()
 {
-    return installed().get();
+    return installed().current();
 }
 
-void StatementObserver::install(std::shared_ptr<StatementObserver> observer)
+ScopedHook<StatementObserver> StatementObserver::install(std::shared_ptr<StatementObserver> observer)
 {
-    installed() = std::move(observer);
+    return {installed(), std::move(observer)};
 }
 
 } // namespace Tasquel

@@ -1,19 +1,15 @@
 #include "tasquel/MessageBoxService.h"
 
-#include "tasquel/QtMessageBox.h"
-#include "tasquel/TerminalMessageBox.h"
-
-#include <QApplication>
-#include <QThread>
+#include "errortrace/DefaultHooks.h"
 
 namespace Tasquel {
 
 namespace {
 
-std::shared_ptr<MessageBoxService>& installed()
+ScopedHook<MessageBoxService>::Slot& installed()
 {
-    static std::shared_ptr<MessageBoxService> service;
-    return service;
+    static ScopedHook<MessageBoxService>::Slot services;
+    return services;
 }
 
 } // namespace
@@ -27,22 +23,13 @@ QString MessageBoxService::defaultCaption()
 
 MessageBoxService& MessageBoxService::current()
 {
-    if (installed())
-        return *installed();
-    // Windows live on the application's own thread; other threads use the
-    // terminal.
-    const QCoreApplication* application = QCoreApplication::instance();
-    if (qobject_cast<const QApplication*>(application) && QThread::currentThread() == application->thread()) {
-        static QtMessageBox window;
-        return window;
-    }
-    static TerminalMessageBox terminal;
-    return terminal;
+    MessageBoxService* service = installed().current();
+    return service ? *service : DefaultHooks::messageBox();
 }
 
-void MessageBoxService::install(std::shared_ptr<MessageBoxService> service)
+ScopedHook<MessageBoxService> MessageBoxService::install(std::shared_ptr<MessageBoxService> service)
 {
-    installed() = std::move(service);
+    return {installed(), std::move(service)};
 }
 
 } // namespace Tasquel

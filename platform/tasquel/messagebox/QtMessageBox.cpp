@@ -4,7 +4,7 @@
 
 namespace Tasquel {
 
-int QtMessageBox::show(const QString& text, int style, const QString& caption)
+Answer QtMessageBox::show(const QString& text, int style, const QString& caption)
 {
     QMessageBox box;
     box.setWindowTitle(caption.isEmpty() ? defaultCaption() : caption);
@@ -21,13 +21,13 @@ int QtMessageBox::show(const QString& text, int style, const QString& caption)
     }
     switch (box.exec()) {
     case QMessageBox::Retry:
-        return Retry;
+        return Answer::Retry;
     case QMessageBox::Ignore:
-        return Ignore;
+        return Answer::Ignore;
     case QMessageBox::Abort:
-        return Abort;
+        return Answer::Abort;
     default:
-        return Ok;
+        return Answer::Ok;
     }
 }
 

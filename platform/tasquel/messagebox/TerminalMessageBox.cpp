@@ -8,7 +8,7 @@ TerminalMessageBox::TerminalMessageBox(std::FILE* in, std::FILE* out) : in_(in),
 {
 }
 
-int TerminalMessageBox::show(const QString& text, int style, const QString& caption)
+Answer TerminalMessageBox::show(const QString& text, int style, const QString& caption)
 {
     const QString title = caption.isEmpty() ? defaultCaption() : caption;
     const char* mark = icon(style) == Question ? "? " : icon(style) == Critical ? "! " : "";
@@ -16,11 +16,11 @@ int TerminalMessageBox::show(const QString& text, int style, const QString& capt
                  text.toLocal8Bit().constData());
     std::fflush(out_);
     if (buttons(style) != AbortRetryIgnore)
-        return Ok;
+        return Answer::Ok;
     return askAbortRetryIgnore(in_, out_);
 }
 
-int TerminalMessageBox::askAbortRetryIgnore(std::FILE* in, std::FILE* out)
+Answer TerminalMessageBox::askAbortRetryIgnore(std::FILE* in, std::FILE* out)
 {
     for (;;) {
         std::fputs("[A]bort, [R]etry, [I]gnore? ", out);
@@ -28,15 +28,15 @@ int TerminalMessageBox::askAbortRetryIgnore(std::FILE* in, std::FILE* out)
         char line[256];
         if (!std::fgets(line, sizeof line, in)) {
             std::fputs("\n", out);
-            return Abort;
+            return Answer::Abort;
         }
         const QByteArray answer = QByteArray(line).trimmed().toLower();
         if (answer.startsWith('a'))
-            return Abort;
+            return Answer::Abort;
         if (answer.startsWith('r'))
-            return Retry;
+            return Answer::Retry;
         if (answer.startsWith('i'))
-            return Ignore;
+            return Answer::Ignore;
     }
 }
 
