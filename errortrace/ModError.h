@@ -1,7 +1,5 @@
 #pragma once
 
-#include "tasquel/TasquelExport.h"
-
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -13,7 +11,7 @@ namespace Tasquel {
 // The error module: the thread's current descriptor, last answer and trace of
 // active protocol procedures, and the driver that shows a failure. Every
 // thread has its own state, which starts empty.
-class TASQUEL_EXPORT ModError {
+class ModError {
 public:
     enum Answer { Abort = 3, Retry = 4, Ignore = 5 };
 

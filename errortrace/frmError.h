@@ -1,7 +1,5 @@
 #pragma once
 
-#include "tasquel/TasquelExport.h"
-
 #include <QDialog>
 #include <array>
 
@@ -18,7 +16,7 @@ class FlexGrid;
 // and sizes are designed in twips. Its answer is the thread's last answer,
 // 3 from loading (and so from closing it without a button), 3, 4 or 5 from
 // the buttons. It keeps its geometry per user across uses.
-class TASQUEL_EXPORT frmError : public QDialog {
+class frmError : public QDialog {
     Q_OBJECT
     Q_PROPERTY(int Respuesta READ Respuesta)
 

@@ -48,11 +48,6 @@ public:
     // The string as the caller wrote it.
     QString ConnectionString() const;
 
-    // The open Qt connection behind this one; fails when closed or lost.
-    QSqlDatabase database() const;
-    // Keeps a failure that lost the connection (see above).
-    void noteFailure(const Failure& failure) const;
-
     bool operator==(const Connection& other) const { return d == other.d; }
 
     // KEY=value pairs that every connection opened from now on hands the
@@ -64,7 +59,15 @@ public:
     static std::optional<QString> valueInEffect(const QString& connectionString, const QString& key);
 
 private:
+    // Recordsets send their statements over the open Qt connection, and
+    // note there a failure that lost it.
+    friend class Recordset;
+
     void require() const;
+    // The open Qt connection behind this one; fails when closed or lost.
+    QSqlDatabase database() const;
+    // Keeps a failure that lost the connection (see above).
+    void noteFailure(const Failure& failure) const;
 
     std::shared_ptr<ConnectionData> d;
 };

@@ -15,13 +15,17 @@ struct RecordsetData;
 class TASQUEL_EXPORT Field {
 public:
     Field();
-    Field(std::shared_ptr<RecordsetData> data, int column);
 
     QString Name() const;
     // The value of the current row; a null QVariant for SQL NULL.
     QVariant Value() const;
 
 private:
+    // Only a recordset hands out its fields.
+    friend class Recordset;
+
+    Field(std::shared_ptr<RecordsetData> data, int column);
+
     std::shared_ptr<RecordsetData> d;
     int column_ = -1;
 };

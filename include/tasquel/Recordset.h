@@ -58,12 +58,14 @@ public:
     Field Fields(int index) const;
     int FieldCount() const;
 
+private:
+    // A connection runs its statements through a recordset of its own.
+    friend class Connection;
+
+    void require() const;
     // Runs `commandText` on `connection`, keeping the rows it returns, and
     // gives the number of rows it affected.
     int run(const Connection& connection, const QString& commandText);
-
-private:
-    void require() const;
     // Sends the statement and keeps the rows it returns.
     int execute(const Connection& connection, const QString& commandText);
     // Keeps the rows of a query that returns rows; false when reading fails.

@@ -23,6 +23,9 @@ namespace Tasquel {
 // through: a dry run builds the scratch table as well.
 class TASQUEL_EXPORT ScratchTableLock {
 public:
+    // The scratch table's name, as the library writes it in statements.
+    static const QString tableName;
+
     static constexpr int defaultTimeoutSeconds = 300;
 
     // How long a run waits for another run's turn to end before it fails;

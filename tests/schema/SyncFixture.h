@@ -9,10 +9,7 @@
 #include "tasquel/nkMySQL.h"
 #include "tests/fixtures/TestServer.h"
 
-#include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QMap>
-#include <QRegularExpression>
 #include <QStringList>
 #include <functional>
 #include <utility>
@@ -82,14 +79,7 @@ protected:
     // A further empty database for this test, dropped with the others.
     QString newDatabase(const QString& suffix)
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        const QString full = QString::fromUtf8(info->test_suite_name()) + u'.' + QString::fromUtf8(info->name());
-        const QString hash = QString::fromLatin1(
-            QCryptographicHash::hash(full.toUtf8(), QCryptographicHash::Md5).toHex().left(8));
-        QString readable = QString::fromUtf8(info->name()).toLower();
-        readable.replace(QRegularExpression(u"[^a-z0-9]+"_qs), u"_"_qs);
-        QString name = u"tq_sync_"_qs + readable.left(28) + u'_' + hash + u'_'
-                       + QString::number(QCoreApplication::applicationPid());
+        QString name = TestServer::databaseName(u"tq_sync_"_qs);
         if (!suffix.isEmpty())
             name += u'_' + suffix;
         databases.append(name);

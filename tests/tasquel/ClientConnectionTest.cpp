@@ -90,9 +90,7 @@ protected:
 
     QTemporaryDir home_;
     // A database of each test's own, so that tests may run side by side.
-    const QString database_ =
-        QStringLiteral("tq_cc_")
-        + QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()).toLower().left(50);
+    const QString database_ = TestServer::databaseName(QStringLiteral("tq_cc_"));
     const QString script_ = home_.filePath(QStringLiteral("clientes.sql"));
 };
 

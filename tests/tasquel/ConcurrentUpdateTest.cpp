@@ -112,8 +112,8 @@ protected:
         return lines;
     }
 
-    const QString database = QStringLiteral("tq_cli_concurrent");
-    const QString direct = QStringLiteral("tq_cli_concurrent_direct");
+    const QString database = TestServer::databaseName(QStringLiteral("tq_conc_"));
+    const QString direct = database + QStringLiteral("_direct");
     QTemporaryDir folder;
 };
 

@@ -69,9 +69,7 @@ protected:
     }
 
     // A database of each test's own, so that tests may run side by side.
-    const QString database_ =
-        QStringLiteral("tq_src_")
-        + QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()).toLower().left(50);
+    const QString database_ = TestServer::databaseName(QStringLiteral("tq_src_"));
     QTemporaryDir dir_;
     const QString script_ = dir_.filePath(QStringLiteral("tablas.sql"));
 };

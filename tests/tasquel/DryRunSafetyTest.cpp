@@ -58,7 +58,7 @@ protected:
         return odbc + QStringLiteral("OPTION=67108864;");
     }
 
-    const QString database_ = QStringLiteral("tq_cli_dry_run_safety");
+    const QString database_ = TestServer::databaseName(QStringLiteral("tq_dry_"));
     const QTemporaryDir dir_;
     const QString script_ = dir_.filePath(QStringLiteral("passenger.sql"));
 };

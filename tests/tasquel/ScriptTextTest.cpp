@@ -55,10 +55,7 @@ protected:
     }
 
 private:
-    const QString database_ = QStringLiteral("tq_txt_")
-                              + QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name())
-                                    .toLower()
-                                    .left(40);
+    const QString database_ = TestServer::databaseName(QStringLiteral("tq_txt_"));
     ScratchFiles files_;
 };
 

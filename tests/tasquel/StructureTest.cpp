@@ -72,12 +72,6 @@ protected:
             TestServer::execute(TestServer::open(), QStringLiteral("DROP DATABASE IF EXISTS ") + database);
     }
 
-    static QString testDatabase()
-    {
-        const QString test = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        return QStringLiteral("tq_cli_") + test.toLower().left(40);
-    }
-
     QString odbc() const { return TestServer::connectionString(database_); }
     QString destinationOdbc() const { return TestServer::connectionString(destination_); }
 
@@ -125,8 +119,8 @@ protected:
         return definitions;
     }
 
-    const QString database_ = testDatabase();
-    const QString destination_ = testDatabase() + QStringLiteral("_b");
+    const QString database_ = TestServer::databaseName(QStringLiteral("tq_cli_"));
+    const QString destination_ = database_ + QStringLiteral("_b");
 };
 
 } // namespace
@@ -639,14 +633,8 @@ TEST(tasquelStructureUsage, RefusesWhatItCannotRunWithStatus2AndSaysWhy)
         // The options of the structure commands are not call's.
         {{"call", "--echo-sql", "GetToken", "a", "b"}, "unknown option '--echo-sql'"},
     };
-    for (const UsageCase& c : cases) {
-        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
-        const CommandRun run = CommandRun::tasquel(c.arguments);
-        EXPECT_EQ(run.exitCode, 2);
-        EXPECT_TRUE(run.err.startsWith(QLatin1String("tasquel: "))) << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
-        EXPECT_EQ(run.out.toStdString(), "");
-    }
+    for (const UsageCase& c : cases)
+        expectUsageError(c.arguments, c.message);
 }
 
 } // namespace Tasquel::Cli
