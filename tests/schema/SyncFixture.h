@@ -60,7 +60,6 @@ protected:
     {
         ProtocolFixture::SetUp();
         REQUIRE_TEST_SERVER();
-        admin = TestServer::open();
         database = newDatabase(QString());
         odbc = TestServer::connectionString(database);
         cnn = TestServer::open(database);
@@ -72,7 +71,7 @@ protected:
     {
         StatementObserver::install(nullptr);
         for (const QString& name : std::as_const(databases))
-            TestServer::execute(admin, u"DROP DATABASE IF EXISTS `"_qs + name + u'`');
+            TestServer::dropDatabase(name);
         ProtocolFixture::TearDown();
     }
 
@@ -83,8 +82,7 @@ protected:
         if (!suffix.isEmpty())
             name += u'_' + suffix;
         databases.append(name);
-        TestServer::execute(admin, u"DROP DATABASE IF EXISTS `"_qs + name + u'`');
-        TestServer::execute(admin, u"CREATE DATABASE `"_qs + name + u'`');
+        TestServer::createDatabase(name);
         return name;
     }
 
@@ -196,7 +194,6 @@ protected:
     }
 
     nkMySQL nk;
-    Connection admin;
     Connection cnn;
     QString database;
     QString odbc;

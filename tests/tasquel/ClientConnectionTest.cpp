@@ -22,8 +22,7 @@ protected:
     {
         REQUIRE_TEST_SERVER();
         ASSERT_TRUE(home_.isValid());
-        TestServer::execute(TestServer::open(), QStringLiteral("DROP DATABASE IF EXISTS ") + database_);
-        TestServer::execute(TestServer::open(), QStringLiteral("CREATE DATABASE ") + database_);
+        TestServer::createDatabase(database_);
         QFile script(script_);
         ASSERT_TRUE(script.open(QIODevice::WriteOnly));
         script.write("-- the table every run creates\nCREATE TABLE clientes (id int);\n");
@@ -34,7 +33,7 @@ protected:
     {
         qunsetenv("TQ_TEST_PASSWORD");
         if (!TestServer::connectionString().isEmpty())
-            TestServer::execute(TestServer::open(), QStringLiteral("DROP DATABASE IF EXISTS ") + database_);
+            TestServer::dropDatabase(database_);
     }
 
     static QString key(const char* name)

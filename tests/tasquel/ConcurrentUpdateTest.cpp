@@ -50,10 +50,8 @@ protected:
     void SetUp() override
     {
         REQUIRE_TEST_SERVER();
-        for (const QString& name : {database, direct}) {
-            TestServer::execute(TestServer::open(), "DROP DATABASE IF EXISTS " + name);
-            TestServer::execute(TestServer::open(), "CREATE DATABASE " + name);
-        }
+        for (const QString& name : {database, direct})
+            TestServer::createDatabase(name);
         ASSERT_TRUE(folder.isValid());
     }
 
@@ -62,7 +60,7 @@ protected:
         if (TestServer::connectionString().isEmpty())
             return;
         for (const QString& name : {database, direct})
-            TestServer::execute(TestServer::open(), "DROP DATABASE IF EXISTS " + name);
+            TestServer::dropDatabase(name);
     }
 
     static QString statement(const QString& table, const QString& definition)

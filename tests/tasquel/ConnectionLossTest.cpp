@@ -163,13 +163,12 @@ protected:
     void SetUp() override
     {
         REQUIRE_TEST_SERVER();
-        TestServer::execute(TestServer::open(), QStringLiteral("DROP DATABASE IF EXISTS ") + database_);
-        TestServer::execute(TestServer::open(), QStringLiteral("CREATE DATABASE ") + database_);
+        TestServer::createDatabase(database_);
     }
     void TearDown() override
     {
         if (!TestServer::connectionString().isEmpty())
-            TestServer::execute(TestServer::open(), QStringLiteral("DROP DATABASE IF EXISTS ") + database_);
+            TestServer::dropDatabase(database_);
     }
 
     const QString database_ = TestServer::databaseName(QStringLiteral("tq_kill_"));

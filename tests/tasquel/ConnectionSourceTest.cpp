@@ -30,8 +30,7 @@ protected:
     {
         REQUIRE_TEST_SERVER();
         ASSERT_TRUE(dir_.isValid());
-        TestServer::execute(TestServer::open(), QStringLiteral("DROP DATABASE IF EXISTS ") + database_);
-        TestServer::execute(TestServer::open(), QStringLiteral("CREATE DATABASE ") + database_);
+        TestServer::createDatabase(database_);
         writeFile(script_, "-- tables\nCREATE TABLE buena (id int);\n\nCREATE TABLE mala (id int, id int);\n",
                   ownerOnly);
     }
@@ -41,7 +40,7 @@ protected:
         qunsetenv("TQ_TEST_ODBC");
         qunsetenv("TQ_TEST_PASSWORD");
         if (!TestServer::connectionString().isEmpty())
-            TestServer::execute(TestServer::open(), QStringLiteral("DROP DATABASE IF EXISTS ") + database_);
+            TestServer::dropDatabase(database_);
     }
 
     QString odbc() const { return TestServer::connectionString(database_); }

@@ -20,8 +20,7 @@ protected:
     void SetUp() override
     {
         REQUIRE_TEST_SERVER();
-        TestServer::execute(TestServer::open(), QStringLiteral("DROP DATABASE IF EXISTS ") + database_);
-        TestServer::execute(TestServer::open(), QStringLiteral("CREATE DATABASE ") + database_);
+        TestServer::createDatabase(database_);
         execute("CREATE TABLE victim (id INT)");
         execute("INSERT INTO victim VALUES (1), (2), (3)");
         QFile file(script_);
@@ -33,7 +32,7 @@ protected:
     void TearDown() override
     {
         if (!TestServer::connectionString().isEmpty())
-            TestServer::execute(TestServer::open(), QStringLiteral("DROP DATABASE IF EXISTS ") + database_);
+            TestServer::dropDatabase(database_);
     }
 
     void execute(const QString& sql) const { TestServer::execute(TestServer::open(database_), sql); }

@@ -58,10 +58,8 @@ protected:
     void SetUp() override
     {
         REQUIRE_TEST_SERVER();
-        for (const QString& database : {database_, destination_}) {
-            TestServer::execute(TestServer::open(), QStringLiteral("DROP DATABASE IF EXISTS ") + database);
-            TestServer::execute(TestServer::open(), QStringLiteral("CREATE DATABASE ") + database);
-        }
+        for (const QString& database : {database_, destination_})
+            TestServer::createDatabase(database);
     }
 
     void TearDown() override
@@ -69,7 +67,7 @@ protected:
         if (TestServer::connectionString().isEmpty())
             return;
         for (const QString& database : {database_, destination_})
-            TestServer::execute(TestServer::open(), QStringLiteral("DROP DATABASE IF EXISTS ") + database);
+            TestServer::dropDatabase(database);
     }
 
     QString odbc() const { return TestServer::connectionString(database_); }
