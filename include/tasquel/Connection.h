@@ -65,9 +65,9 @@ private:
 
     void require() const;
     // The open Qt connection behind this one; fails when closed or lost.
-    QSqlDatabase database() const;
+    TASQUEL_NO_EXPORT QSqlDatabase database() const;
     // Keeps a failure that lost the connection (see above).
-    void noteFailure(const Failure& failure) const;
+    TASQUEL_NO_EXPORT void noteFailure(const Failure& failure) const;
 
     std::shared_ptr<ConnectionData> d;
 };

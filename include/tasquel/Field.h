@@ -24,7 +24,7 @@ private:
     // Only a recordset hands out its fields.
     friend class Recordset;
 
-    Field(std::shared_ptr<RecordsetData> data, int column);
+    TASQUEL_NO_EXPORT Field(std::shared_ptr<RecordsetData> data, int column);
 
     std::shared_ptr<RecordsetData> d;
     int column_ = -1;
