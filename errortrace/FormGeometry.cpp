@@ -1,6 +1,7 @@
 #include "errortrace/FormGeometry.h"
 
 #include "errortrace/Procedure.h"
+#include "errortrace/TraceOwner.h"
 #include "tasquel/Failure.h"
 #include "platform/tasquel/library/LibraryLocation.h"
 #include "platform/tasquel/screen/Twips.h"
@@ -117,7 +118,7 @@ QString FormGeometry::applicationName()
 // inside the step, through the protocol, whatever earlier steps were answered.
 void FormGeometry::NKGuardarParametrosForma(QWidget*& frm)
 {
-    Procedure p(QStringLiteral("modError"), QStringLiteral("NKGuardarParametrosForma"),
+    Procedure p(TraceOwner::errorModule(), QStringLiteral("NKGuardarParametrosForma"),
                 {QVariant::fromValue<QObject*>(frm)});
     p.run([&] {
         // The normal place and size, frame included, as they were before the
@@ -151,7 +152,7 @@ void FormGeometry::NKGuardarParametrosForma(QWidget*& frm)
 
 void FormGeometry::NKObtenerParametrosForma(QWidget*& frm, bool& bTamano)
 {
-    Procedure p(QStringLiteral("modError"), QStringLiteral("NKObtenerParametrosForma"),
+    Procedure p(TraceOwner::errorModule(), QStringLiteral("NKObtenerParametrosForma"),
                 {frm ? QVariant(frm->objectName()) : QVariant::fromValue<QObject*>(nullptr), bTamano});
     p.run([&] {
         const Store store(frm);

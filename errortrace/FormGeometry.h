@@ -1,7 +1,5 @@
 #pragma once
 
-#include "tasquel/TasquelExport.h"
-
 #include <QString>
 
 class QWidget;
@@ -12,7 +10,7 @@ namespace Tasquel {
 // library as the application name and the window's name as the section.
 // Positions and sizes are stored in twips, as texts of single-precision
 // numbers in the user's locale.
-class TASQUEL_EXPORT FormGeometry {
+class FormGeometry {
 public:
     // Stores the outer geometry (frame included) of the normal window: a
     // maximised or minimised window stores its last normal place and size,

@@ -1,6 +1,7 @@
 #include "errortrace/GridRemover.h"
 
 #include "errortrace/Procedure.h"
+#include "errortrace/TraceOwner.h"
 #include "tasquel/Failure.h"
 #include "platform/tasquel/grid/FlexGrid.h"
 
@@ -19,7 +20,7 @@ FlexGrid& grid(FlexGrid* grd)
 
 void GridRemover::GRDRemover(FlexGrid*& grd, int& i)
 {
-    Procedure p(QStringLiteral("modError"), QStringLiteral("GRDRemover"), {QVariant::fromValue<QObject*>(grd)});
+    Procedure p(TraceOwner::errorModule(), QStringLiteral("GRDRemover"), {QVariant::fromValue<QObject*>(grd)});
     p.run([&] {
         if (p.test(0, [&] { return grid(grd).Rows() < 3; })) {
             p.step(0, [&] { grid(grd).setFixedRows(1); });

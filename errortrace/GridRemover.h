@@ -1,13 +1,11 @@
 #pragma once
 
-#include "tasquel/TasquelExport.h"
-
 namespace Tasquel {
 
 class FlexGrid;
 
 // Removes one data row of a grid with a header row, for the error dialog.
-class TASQUEL_EXPORT GridRemover {
+class GridRemover {
 public:
     // A grid of at most two rows is cut down to its header row; otherwise
     // row i goes. The grid then takes the focus if it is visible and enabled

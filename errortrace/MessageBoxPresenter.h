@@ -8,7 +8,7 @@ namespace Tasquel {
 
 // Presents a failure in the platform's message box: its description, the
 // question icon and the Abort, Retry and Ignore buttons.
-class TASQUEL_EXPORT MessageBoxPresenter : public ErrorPresenter {
+class MessageBoxPresenter : public ErrorPresenter {
 public:
     Answer present(const ErrorReport& report) override;
 

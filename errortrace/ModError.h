@@ -1,7 +1,6 @@
 #pragma once
 
 #include "tasquel/Answer.h"
-#include "tasquel/TasquelExport.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,7 +13,7 @@ namespace Tasquel {
 // The error module: the thread's current descriptor, last answer and trace of
 // active protocol procedures, and the driver that shows a failure. Every
 // thread has its own state, which starts empty.
-class TASQUEL_EXPORT ModError {
+class ModError {
 public:
     static QString sProcedimiento();
     static void setProcedimiento(const QString& descriptor);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "tasquel/TasquelExport.h"
-
 #include <QString>
 #include <QVariantList>
 #include <functional>
@@ -21,7 +19,7 @@ namespace Tasquel {
 //         p.step(10100, [&] { rs = Recordset::create(); });
 //         if (p.test(10110, [&] { return !sTabla.contains('.'); })) { ... }
 //     });
-class TASQUEL_EXPORT Procedure {
+class Procedure {
 public:
     Procedure(const QString& owner, const QString& traceName, const QVariantList& recorded);
     ~Procedure();

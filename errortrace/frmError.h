@@ -1,7 +1,6 @@
 #pragma once
 
 #include "tasquel/Answer.h"
-#include "tasquel/TasquelExport.h"
 
 #include <QDialog>
 #include <array>
@@ -20,7 +19,7 @@ class FlexGrid;
 // Abort from loading (and so from closing it without a button), Abort, Retry
 // or Ignore from the buttons; by name it reads as the answer's number. It
 // keeps its geometry per user across uses.
-class TASQUEL_EXPORT frmError : public QDialog {
+class frmError : public QDialog {
     Q_OBJECT
     Q_PROPERTY(int Respuesta READ answerCode)
 

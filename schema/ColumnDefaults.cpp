@@ -1,7 +1,9 @@
 #include "schema/ColumnDefaults.h"
 
+#include "schema/ByRef.h"
 #include "schema/CaseConversion.h"
 #include "schema/TableReference.h"
+#include "schema/WebConnection.h"
 #include "tasquel/_nkMySQL.h"
 
 #include <QRegularExpression>
@@ -30,6 +32,14 @@ QString ColumnDefaults::query(_nkMySQL& nk, const TableReference& table, const Q
     if (!column.isEmpty())
         sql += QStringLiteral(" AND COLUMN_NAME = ") + literal(column);
     return sql;
+}
+
+ColumnDefaults ColumnDefaults::read(_nkMySQL& nk, Connection& cnn, const TableReference& table, const QString& column)
+{
+    Recordset rs;
+    const QString sql = query(nk, table, column, !isWebConnection(cnn));
+    nk.Abrir(rs, byRef(QString(sql)), byRef(false), byRef(false), cnn);
+    return ColumnDefaults(rs);
 }
 
 bool ColumnDefaults::isExpression(const QString& column) const

@@ -7,6 +7,7 @@
 
 namespace Tasquel {
 
+class Connection;
 class _nkMySQL;
 class TableReference;
 
@@ -30,6 +31,10 @@ public:
     // the lower-cased ones; on a server whose table names keep their case
     // the others would find nothing.
     static QString query(_nkMySQL& nk, const TableReference& table, const QString& column, bool folded);
+    // Reads through nk.Abrir what the query finds on `cnn`, folded unless
+    // `cnn` is a web connection, whose statements go to the server as
+    // written.
+    static ColumnDefaults read(_nkMySQL& nk, Connection& cnn, const TableReference& table, const QString& column);
 
     bool isExpression(const QString& column) const;
 

@@ -1,29 +1,25 @@
 #include "schema/FieldRow.h"
 
 #include "schema/ColumnDefaults.h"
+#include "schema/FieldText.h"
+#include "schema/SqlText.h"
 #include "tasquel/_nkMySQL.h"
 
 namespace Tasquel {
 
-QString FieldRow::text(const char* column) const
-{
-    const QVariant value = rs_.Fields(QLatin1String(column)).Value();
-    return value.isNull() ? QString() : value.toString();
-}
-
 QString FieldRow::name() const
 {
-    return text("Field");
+    return fieldText(rs_, "Field");
 }
 
 QString FieldRow::type() const
 {
-    return text("Type");
+    return fieldText(rs_, "Type");
 }
 
 bool FieldRow::nullable() const
 {
-    return text("Null") == QLatin1String("YES");
+    return fieldText(rs_, "Null") == QLatin1String("YES");
 }
 
 QString FieldRow::nullPart() const
@@ -33,7 +29,7 @@ QString FieldRow::nullPart() const
 
 QString FieldRow::defaultText() const
 {
-    return text("Default");
+    return fieldText(rs_, "Default");
 }
 
 bool FieldRow::hasDefault() const
@@ -43,7 +39,7 @@ bool FieldRow::hasDefault() const
 
 QString FieldRow::extra() const
 {
-    return text("EXTRA");
+    return fieldText(rs_, "EXTRA");
 }
 
 bool FieldRow::isAutoIncrement() const
@@ -58,6 +54,14 @@ QString FieldRow::defaultLiteral(_nkMySQL& nk, const ColumnDefaults& defaults) c
         return defaultText();
     QVariant field = QVariant::fromValue(rs_.Fields(QStringLiteral("Default")));
     return nk.Texto(field);
+}
+
+QString FieldRow::definition(_nkMySQL& nk, const ColumnDefaults& defaults, bool keepDefault) const
+{
+    QString definition = SqlText::quotedIdentifier(name()) + u' ' + type() + u' ' + nullPart();
+    if (keepDefault && hasDefault())
+        definition += QStringLiteral(" DEFAULT ") + defaultLiteral(nk, defaults);
+    return definition + u' ' + extra();
 }
 
 } // namespace Tasquel

@@ -34,9 +34,12 @@ public:
     // the field itself. `defaults` tells which is which.
     QString defaultLiteral(_nkMySQL& nk, const ColumnDefaults& defaults) const;
 
-private:
-    QString text(const char* column) const;
+    // The column as a definition in CREATE TABLE and ALTER TABLE: its name
+    // in backquotes, type, null part, default (when it has one and
+    // `keepDefault`) and extra.
+    QString definition(_nkMySQL& nk, const ColumnDefaults& defaults, bool keepDefault) const;
 
+private:
     Recordset rs_;
 };
 

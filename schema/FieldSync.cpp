@@ -1,4 +1,5 @@
 #include "errortrace/Procedure.h"
+#include "errortrace/TraceOwner.h"
 #include "schema/ByRef.h"
 #include "schema/ColumnDefaults.h"
 #include "schema/ColumnList.h"
@@ -9,19 +10,10 @@
 
 namespace Tasquel {
 
-QString nkMySQL::columnListItem(const Recordset& fields, const ColumnDefaults& defaults)
-{
-    const FieldRow row(fields);
-    QString item = SqlText::quotedIdentifier(row.name()) + u' ' + row.type() + u' ' + row.nullPart();
-    if (!row.isAutoIncrement() && row.hasDefault())
-        item += QStringLiteral(" DEFAULT ") + row.defaultLiteral(self(), defaults);
-    return item + u' ' + row.extra();
-}
-
 bool nkMySQL::SincronizarEstructuras(Connection& cnnFuente, Connection& cnnDestino, QString& sTablaFuente,
                                      QString& sTablaDestino)
 {
-    if (!self().ExisteTabla(cnnDestino, existenceText(cnnDestino, TableReference(sTablaDestino)))) {
+    if (!self().ExisteTabla(cnnDestino, TableReference(sTablaDestino).existenceText(self(), cnnDestino))) {
         self().CrearTabla(cnnFuente, cnnDestino, sTablaFuente, sTablaDestino);
         return false;
     }
@@ -29,10 +21,12 @@ bool nkMySQL::SincronizarEstructuras(Connection& cnnFuente, Connection& cnnDesti
     Recordset rs;
     self().Abrir(rs, byRef(QString(QStringLiteral("SHOW FIELDS FROM ") + source.quoted())), byRef(false),
                  byRef(false), cnnFuente);
-    const ColumnDefaults defaults = defaultsOf(cnnFuente, source, QString());
+    const ColumnDefaults defaults = ColumnDefaults::read(self(), cnnFuente, source, QString());
     QString list;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QString item = columnListItem(rs, defaults);
+        // An auto-increment column takes no default.
+        const FieldRow row(rs);
+        const QString item = row.definition(self(), defaults, !row.isAutoIncrement());
         list = list.isEmpty() ? item : list + u',' + item;
     }
     self().SincronizarCampos(cnnDestino, sTablaDestino, list);
@@ -42,7 +36,7 @@ bool nkMySQL::SincronizarEstructuras(Connection& cnnFuente, Connection& cnnDesti
 
 void nkMySQL::SincronizarCampos(Connection& cnnTMP, QString& sTabla, QString& sCampos)
 {
-    Procedure p(QStringLiteral("nkMySQL"), QStringLiteral("ADOCrearCampo"), {sTabla});
+    Procedure p(TraceOwner::nkMySQLClass(), QStringLiteral("ADOCrearCampo"), {sTabla});
     p.run([&] {
         QStringList items;
         p.step(0, [&] { items = ColumnList::items(sCampos); });
@@ -91,18 +85,6 @@ void nkMySQL::SincronizarCampos(Connection& cnnTMP, QString& sTabla, QString& sC
             });
         }
     });
-}
-
-// ExisteTabla reads "database.table" with the database before the first
-// point, and a text without a point as a table of the connection string's
-// database; a table whose own name has a point is asked for in that form.
-QString nkMySQL::existenceText(Connection& cnn, const TableReference& table)
-{
-    if (!table.database().isEmpty())
-        return table.database() + u'.' + table.table();
-    if (!table.table().contains(u'.'))
-        return table.table();
-    return self().GetODBC(byRef(QStringLiteral("DATABASE")), byRef(cnn.ConnectionString())) + u'.' + table.table();
 }
 
 } // namespace Tasquel

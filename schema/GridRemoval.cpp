@@ -1,4 +1,5 @@
 #include "errortrace/Procedure.h"
+#include "errortrace/TraceOwner.h"
 #include "platform/tasquel/dynamic/DynamicObject.h"
 #include "tasquel/nkMySQL.h"
 
@@ -8,7 +9,7 @@ namespace Tasquel {
 // Enabled and SetFocus by name.
 void nkMySQL::GRDRemover(QObject*& grd, int& i)
 {
-    Procedure p(QStringLiteral("nkMySQL"), QStringLiteral("GRDRemover"), {QVariant::fromValue(grd)});
+    Procedure p(TraceOwner::nkMySQLClass(), QStringLiteral("GRDRemover"), {QVariant::fromValue(grd)});
     DynamicObject grid(grd);
     p.run([&] {
         if (p.test(0, [&] { return grid.get("Rows").toInt() <= 2; })) {

@@ -1,6 +1,7 @@
 #include "tasquel/Failure.h"
 #include "schema/ByRef.h"
 #include "schema/CaseConversion.h"
+#include "schema/FieldText.h"
 #include "schema/SqlText.h"
 #include "schema/TableReference.h"
 #include "tasquel/nkMySQL.h"
@@ -8,12 +9,6 @@
 namespace Tasquel {
 
 namespace {
-
-QString text(const Recordset& rs, const char* column)
-{
-    const QVariant value = rs.Fields(QLatin1String(column)).Value();
-    return value.isNull() ? QString() : value.toString();
-}
 
 int number(const Recordset& rs, const char* column)
 {
@@ -53,14 +48,14 @@ QString nkMySQL::GetIndice(Connection& cnnTMP, QString& sTabla, QString& sIndice
     int nonUnique = 0;
     QString type;
     for (; !rs.Eof(); rs.MoveNext()) {
-        if (text(rs, "KEY_NAME").toUpper() != sIndice.toUpper())
+        if (fieldText(rs, "KEY_NAME").toUpper() != sIndice.toUpper())
             continue;
         found = true;
-        const QString column = SqlText::quotedIdentifier(text(rs, "COLUMN_NAME"));
+        const QString column = SqlText::quotedIdentifier(fieldText(rs, "COLUMN_NAME"));
         if (number(rs, "seq_in_index") == 1) {
             columns = column;
             nonUnique = number(rs, "NON_UNIQUE");
-            type = text(rs, "Index_type");
+            type = fieldText(rs, "Index_type");
         } else {
             columns += u',' + column;
         }
@@ -76,7 +71,7 @@ void nkMySQL::SincronizarIndices(Connection& cnnFuente, Connection& cnnDestino, 
     for (; !rs.Eof(); rs.MoveNext()) {
         if (number(rs, "seq_in_index") != 1)
             continue;
-        QString name = text(rs, "KEY_NAME");
+        QString name = fieldText(rs, "KEY_NAME");
         if (self().GetIndice(cnnFuente, sTablaFuente, name) == self().GetIndice(cnnDestino, sTablaDestino, name))
             continue;
         const QString table = QStringLiteral("ALTER TABLE ") + TableReference(sTablaDestino).quoted();

@@ -15,7 +15,11 @@ namespace {
 std::atomic<int> timeoutSeconds{ScratchTableLock::defaultTimeoutSeconds};
 
 // At most 64 characters whatever the database is called.
-const QString lockName = QStringLiteral("CONCAT('tasquel.__temporal.', MD5(LOWER(IFNULL(DATABASE(), ''))))");
+QString lockName()
+{
+    return QStringLiteral("CONCAT('tasquel.%1.', MD5(LOWER(IFNULL(DATABASE(), ''))))")
+        .arg(ScratchTableLock::tableName.toLower());
+}
 
 // The wait is asked for a few seconds at a time, and always for less than
 // the connection's read timeout: a single wait longer than that would be
@@ -30,6 +34,8 @@ int longestSingleWait(const Connection& connection)
 }
 
 } // namespace
+
+const QString ScratchTableLock::tableName = QStringLiteral("__TEMPORAL");
 
 void ScratchTableLock::setTimeout(int seconds)
 {
@@ -50,15 +56,15 @@ ScratchTableLock::ScratchTableLock(const Connection& connection) : connection_(c
         const qint64 left = (deadline.remainingTime() + 999) / 1000;
         const int wait = int(std::clamp<qint64>(left, 0, longestWait));
         Recordset rs = Connection(connection_).Execute(QStringLiteral("SELECT GET_LOCK(%1, %2), DATABASE()")
-                                                           .arg(lockName)
+                                                           .arg(lockName())
                                                            .arg(wait));
         if (rs.Fields(0).Value().toInt() == 1)
             return;
         if (deadline.hasExpired() || wait == 0) {
             throw Failure(lockWaitTimeout,
-                          QStringLiteral("The scratch table __TEMPORAL of database %1 is in use by another "
-                                         "structure update; waited %2 seconds for it to be free")
-                              .arg(rs.Fields(1).Value().toString())
+                          QStringLiteral("The scratch table %1 of database %2 is in use by another "
+                                         "structure update; waited %3 seconds for it to be free")
+                              .arg(tableName, rs.Fields(1).Value().toString())
                               .arg(seconds));
         }
     }
@@ -67,7 +73,7 @@ ScratchTableLock::ScratchTableLock(const Connection& connection) : connection_(c
 ScratchTableLock::~ScratchTableLock()
 {
     try {
-        Connection(connection_).Execute(QStringLiteral("SELECT RELEASE_LOCK(%1)").arg(lockName));
+        Connection(connection_).Execute(QStringLiteral("SELECT RELEASE_LOCK(%1)").arg(lockName()));
     } catch (...) {
         // The server lets go of a lost connection's locks by itself; and a
         // destructor must not throw, whatever an observer of the statement

@@ -1,4 +1,5 @@
 #include "errortrace/Procedure.h"
+#include "errortrace/TraceOwner.h"
 #include "tasquel/Failure.h"
 #include "tasquel/MessageBoxService.h"
 #include "schema/ByRef.h"
@@ -15,11 +16,34 @@ namespace Tasquel {
 
 namespace {
 
-const QString temporaryTable = QStringLiteral("__TEMPORAL");
-
 void showError(const QString& text)
 {
     MessageBoxService::current().show(text, MessageBoxService::OkOnly | MessageBoxService::Critical, QString());
+}
+
+// A new table is made by its statement; an existing one is brought into
+// step with it by building the statement under the scratch table's name and
+// synchronising from there. The decision and the work are one turn under
+// the scratch table's lock, so that no other update of the database builds
+// the scratch table, or the new table, in between.
+// `existence` is the name as ExisteTabla is asked for it, `name` the name as
+// GetTabla read it, `destination` the table as the field sync is given it.
+void applyCreateStatement(_nkMySQL& nk, Connection& cnn, const QString& statement, const QString& existence,
+                          const QString& name, const QString& destination)
+{
+    const ScratchTableLock turn(cnn);
+    if (!nk.ExisteTabla(cnn, existence)) {
+        nk.CNNEXECUTE(cnn, byRef(QString(statement)), byRef(0), byRef(0));
+        return;
+    }
+    QString drop = QStringLiteral("DROP TABLE IF EXISTS ") + ScratchTableLock::tableName;
+    QString temporary = TableName::renamed(statement, name, ScratchTableLock::tableName);
+    QString source = ScratchTableLock::tableName;
+    QString target = destination;
+    nk.CNNEXECUTE(cnn, drop, byRef(0), byRef(0));
+    nk.CNNEXECUTE(cnn, temporary, byRef(0), byRef(0));
+    nk.SincronizarEstructuras(cnn, cnn, source, target);
+    nk.CNNEXECUTE(cnn, drop, byRef(0), byRef(0));
 }
 
 } // namespace
@@ -37,29 +61,6 @@ QString nkMySQL::GetTabla(QString& sSQL)
     return self().GetToken(rest, byRef(QStringLiteral(" ")), byRef(false));
 }
 
-// A new table is made by its statement; an existing one is brought into
-// step with it by building the statement under the scratch table's name and
-// synchronising from there. The decision and the work are one turn under
-// the scratch table's lock, so that no other update of the database builds
-// the scratch table, or the new table, in between.
-void nkMySQL::applyCreateStatement(Connection& cnn, const QString& statement, const QString& existence,
-                                   const QString& name, const QString& destination)
-{
-    const ScratchTableLock turn(cnn);
-    if (!self().ExisteTabla(cnn, existence)) {
-        self().CNNEXECUTE(cnn, byRef(QString(statement)), byRef(0), byRef(0));
-        return;
-    }
-    QString drop = QStringLiteral("DROP TABLE IF EXISTS ") + temporaryTable;
-    QString temporary = TableName::renamed(statement, name, temporaryTable);
-    QString source = temporaryTable;
-    QString target = destination;
-    self().CNNEXECUTE(cnn, drop, byRef(0), byRef(0));
-    self().CNNEXECUTE(cnn, temporary, byRef(0), byRef(0));
-    self().SincronizarEstructuras(cnn, cnn, source, target);
-    self().CNNEXECUTE(cnn, drop, byRef(0), byRef(0));
-}
-
 bool nkMySQL::CreateTable(QString& sODBC, QString& sSQL)
 {
     Connection cnn = Connection::create();
@@ -68,7 +69,8 @@ bool nkMySQL::CreateTable(QString& sODBC, QString& sSQL)
     if (!name.isEmpty()) {
         // A name that holds a point is one name here, not database and table.
         const QString destination = TableReference::textFor(name);
-        applyCreateStatement(cnn, sSQL, existenceText(cnn, TableReference(destination)), name, destination);
+        applyCreateStatement(self(), cnn, sSQL, TableReference(destination).existenceText(self(), cnn), name,
+                             destination);
     }
     cnn.Close();
     return true;
@@ -76,7 +78,7 @@ bool nkMySQL::CreateTable(QString& sODBC, QString& sSQL)
 
 bool nkMySQL::ActualizarEstructura(QString& sODBC, QString& sFile)
 {
-    Procedure p(QStringLiteral("nkMySQL"), QStringLiteral("ActualizarEstructura"), {});
+    Procedure p(TraceOwner::nkMySQLClass(), QStringLiteral("ActualizarEstructura"), {});
     bool result = false;
     return p.run(result, [&] {
         if (p.test(0, [&] { return !QFileInfo(sFile).isFile(); })) {
@@ -104,7 +106,7 @@ bool nkMySQL::ActualizarEstructura(QString& sODBC, QString& sFile)
             // The script's tables are those of the connection's database,
             // whatever their names hold.
             const QString database = self().GetODBC(byRef(QStringLiteral("DATABASE")), sODBC);
-            applyCreateStatement(cnn, sql, database + u'.' + name, name, TableReference::textFor(name));
+            applyCreateStatement(self(), cnn, sql, database + u'.' + name, name, TableReference::textFor(name));
         }
         result = true;
     });

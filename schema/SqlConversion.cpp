@@ -1,4 +1,5 @@
 #include "errortrace/Procedure.h"
+#include "errortrace/TraceOwner.h"
 #include "schema/CaseConversion.h"
 #include "tasquel/nkMySQL.h"
 
@@ -9,7 +10,7 @@ namespace Tasquel {
 // grows with the statement's length, not with the number of its literals.
 QString nkMySQL::CONVERTIRSQL(QString sSQL)
 {
-    Procedure p(QStringLiteral("nkMySQL"), QStringLiteral("CONVERTIRSQL"), {sSQL});
+    Procedure p(TraceOwner::nkMySQLClass(), QStringLiteral("CONVERTIRSQL"), {sSQL});
     QString result;
     return p.run(result, [&] { p.step(0, [&] { result = CaseConversion::lowerOutsideLiterals(sSQL); }); });
 }

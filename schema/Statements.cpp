@@ -1,22 +1,18 @@
 #include "errortrace/Procedure.h"
+#include "errortrace/TraceOwner.h"
 #include "tasquel/Failure.h"
 #include "tasquel/MessageBoxService.h"
 #include "tasquel/TextFileReader.h"
 #include "schema/ByRef.h"
 #include "schema/SqlText.h"
+#include "schema/WebConnection.h"
 #include "tasquel/nkMySQL.h"
 
 namespace Tasquel {
 
-namespace {
-
-const QString owner = QStringLiteral("nkMySQL");
-
-} // namespace
-
 void nkMySQL::CNNEXECUTE(Connection& Conexion, QString& sSQL, int& lReg, int& lAsync)
 {
-    Procedure p(owner, QStringLiteral("CNNEXECUTE"), {QVariant::fromValue(Conexion), sSQL});
+    Procedure p(TraceOwner::nkMySQLClass(), QStringLiteral("CNNEXECUTE"), {QVariant::fromValue(Conexion), sSQL});
     p.run([&] {
         p.step(0, [&] {
             // The rows of a statement that returns any are dropped unread.
@@ -27,7 +23,7 @@ void nkMySQL::CNNEXECUTE(Connection& Conexion, QString& sSQL, int& lReg, int& lA
 
 void nkMySQL::Abrir(Recordset& ado, QString& sSQL, bool& bEscritura, bool& bUser, Connection& cnnTMP)
 {
-    Procedure p(owner, QStringLiteral("Abrir"),
+    Procedure p(TraceOwner::nkMySQLClass(), QStringLiteral("Abrir"),
                 {QStringLiteral("ado"), sSQL, bEscritura, bUser, QVariant::fromValue(cnnTMP)});
     p.setComment([&] { return sSQL; });
     p.run([&] {
@@ -61,7 +57,7 @@ void nkMySQL::Abrir(Recordset& ado, QString& sSQL, bool& bEscritura, bool& bUser
 
 bool nkMySQL::ExisteTabla(Connection& cnn, QString sTabla)
 {
-    Procedure p(owner, QStringLiteral("ExisteTabla"), {QVariant::fromValue(cnn), sTabla});
+    Procedure p(TraceOwner::nkMySQLClass(), QStringLiteral("ExisteTabla"), {QVariant::fromValue(cnn), sTabla});
     QString database;
     p.setComment([&] { return database; });
     bool result = false;

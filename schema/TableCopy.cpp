@@ -1,6 +1,8 @@
 #include "errortrace/Procedure.h"
+#include "errortrace/TraceOwner.h"
 #include "schema/ColumnDefaults.h"
 #include "schema/FieldRow.h"
+#include "schema/FieldText.h"
 #include "schema/SqlText.h"
 #include "schema/TableReference.h"
 #include "tasquel/nkMySQL.h"
@@ -16,28 +18,19 @@ Recordset openStatic(const QString& sql, const Connection& connection)
     return rs;
 }
 
-QString text(const Recordset& rs, const char* column)
+// A first column called ID gets no default, whatever the source says.
+QString copyClause(_nkMySQL& nk, const Recordset& fields, bool first, const ColumnDefaults& defaults)
 {
-    const QVariant value = rs.Fields(QLatin1String(column)).Value();
-    return value.isNull() ? QString() : value.toString();
+    const FieldRow row(fields);
+    const bool idColumn = first && row.name().toUpper() == QLatin1String("ID");
+    return row.definition(nk, defaults, !idColumn);
 }
 
 } // namespace
 
-// A first column called ID gets no default, whatever the source says.
-QString nkMySQL::copyClause(const Recordset& fields, bool first, const ColumnDefaults& defaults)
-{
-    const FieldRow row(fields);
-    QString clause = SqlText::quotedIdentifier(row.name()) + u' ' + row.type() + u' ' + row.nullPart();
-    const bool idColumn = first && row.name().toUpper() == QLatin1String("ID");
-    if (!idColumn && row.hasDefault())
-        clause += QStringLiteral(" DEFAULT ") + row.defaultLiteral(self(), defaults);
-    return clause + u' ' + row.extra();
-}
-
 void nkMySQL::CrearTabla(Connection& cnnOrigen, Connection& cnnDestino, QString& sOrigen, QString& sDestino)
 {
-    Procedure p(QStringLiteral("nkMySQL"), QStringLiteral("CrearTabla"),
+    Procedure p(TraceOwner::nkMySQLClass(), QStringLiteral("CrearTabla"),
                 {QVariant::fromValue(cnnOrigen), QVariant::fromValue(cnnDestino), sOrigen, sDestino});
     const TableReference source(sOrigen);
     p.run([&] {
@@ -53,10 +46,10 @@ void nkMySQL::CrearTabla(Connection& cnnOrigen, Connection& cnnDestino, QString&
             if (p.test(0, [&] { return columns.isEmpty(); })) {
                 p.step(0, [&] {
                     columns = QStringLiteral("CREATE TABLE IF NOT EXISTS ") + TableReference(sDestino).quoted()
-                              + QStringLiteral(" (") + copyClause(rs, true, defaults);
+                              + QStringLiteral(" (") + copyClause(self(), rs, true, defaults);
                 });
             } else {
-                p.step(0, [&] { columns += u',' + copyClause(rs, false, defaults); });
+                p.step(0, [&] { columns += u',' + copyClause(self(), rs, false, defaults); });
             }
             p.step(0, [&] { rs.MoveNext(); });
         }
@@ -65,8 +58,8 @@ void nkMySQL::CrearTabla(Connection& cnnOrigen, Connection& cnnDestino, QString&
         while (p.test(0, [&] { return !rs.Eof(); })) {
             if (p.test(0, [&] { return rs.Fields(QStringLiteral("seq_in_index")).Value().toInt() == 1; })) {
                 p.step(0, [&] {
-                    const QString name = text(rs, "KEY_NAME");
-                    const QString column = SqlText::quotedIdentifier(text(rs, "COLUMN_NAME"));
+                    const QString name = fieldText(rs, "KEY_NAME");
+                    const QString column = SqlText::quotedIdentifier(fieldText(rs, "COLUMN_NAME"));
                     const QString key = SqlText::quotedIdentifier(name) + QStringLiteral(" (") + column;
                     if (keys.isEmpty() && name.toUpper() == QLatin1String("PRIMARY"))
                         keys = QStringLiteral(", PRIMARY KEY (") + column;
@@ -76,7 +69,7 @@ void nkMySQL::CrearTabla(Connection& cnnOrigen, Connection& cnnDestino, QString&
                         keys += QStringLiteral("), KEY ") + key;
                 });
             } else {
-                p.step(0, [&] { keys += u',' + SqlText::quotedIdentifier(text(rs, "COLUMN_NAME")); });
+                p.step(0, [&] { keys += u',' + SqlText::quotedIdentifier(fieldText(rs, "COLUMN_NAME")); });
             }
             p.step(0, [&] { rs.MoveNext(); });
         }

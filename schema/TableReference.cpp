@@ -1,7 +1,9 @@
 #include "schema/TableReference.h"
 
 #include "tasquel/SqlLexer.h"
+#include "schema/ByRef.h"
 #include "schema/SqlText.h"
+#include "tasquel/_nkMySQL.h"
 
 namespace Tasquel {
 
@@ -53,6 +55,15 @@ QString TableReference::textFor(const QString& table)
 {
     const TableReference readBack(table);
     return readBack.database().isEmpty() && readBack.table() == table ? table : SqlText::quotedIdentifier(table);
+}
+
+QString TableReference::existenceText(_nkMySQL& nk, const Connection& cnn) const
+{
+    if (!database_.isEmpty())
+        return database_ + u'.' + table_;
+    if (!table_.contains(u'.'))
+        return table_;
+    return nk.GetODBC(byRef(QStringLiteral("DATABASE")), byRef(cnn.ConnectionString())) + u'.' + table_;
 }
 
 } // namespace Tasquel

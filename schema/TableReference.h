@@ -4,6 +4,9 @@
 
 namespace Tasquel {
 
+class Connection;
+class _nkMySQL;
+
 // A table as a caller names it: "table", "database.table", or either with
 // its parts in backquotes ("`my-table`", "`db`.`t`", "db.`a.b`"). A point
 // outside backquotes separates the database from the table; a part wholly
@@ -25,6 +28,12 @@ public:
     // the name itself when nothing in it could be read otherwise, else the
     // name in backquotes.
     static QString textFor(const QString& table);
+
+    // The text that ExisteTabla is asked for this table on `cnn`. It reads
+    // "database.table" with the database before the first point, and a text
+    // without a point as a table of the connection string's database; a
+    // table whose own name has a point is asked for in that form.
+    QString existenceText(_nkMySQL& nk, const Connection& cnn) const;
 
 private:
     QString database_;

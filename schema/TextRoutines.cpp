@@ -1,4 +1,5 @@
 #include "errortrace/Procedure.h"
+#include "errortrace/TraceOwner.h"
 #include "tasquel/Field.h"
 #include "tasquel/Failure.h"
 #include "tasquel/MessageBoxService.h"
@@ -13,8 +14,6 @@
 namespace Tasquel {
 
 namespace {
-
-const QString owner = QStringLiteral("nkMySQL");
 
 // Text positions are 32-bit, as the interface's longs are.
 qint32 position32(qsizetype position)
@@ -70,7 +69,7 @@ QString displayText(const QVariant& value)
 
 QString nkMySQL::GetToken(QString& sTexto, QString& sCar, bool& bDejarBlancos)
 {
-    Procedure p(owner, QStringLiteral("GetToken"), {sTexto});
+    Procedure p(TraceOwner::nkMySQLClass(), QStringLiteral("GetToken"), {sTexto});
     QString result;
     return p.run(result, [&] {
         p.step(0, [&] {
@@ -100,7 +99,7 @@ QString nkMySQL::SinEspacios(QString& sDato)
 
 QString nkMySQL::Texto(QVariant& sDato)
 {
-    Procedure p(owner, QStringLiteral("Texto"), {sDato});
+    Procedure p(TraceOwner::nkMySQLClass(), QStringLiteral("Texto"), {sDato});
     QString result;
     return p.run(result, [&] {
         p.step(0, [&] {
@@ -125,7 +124,7 @@ QString nkMySQL::Texto(QVariant& sDato)
 
 QString nkMySQL::GetODBC(QString& sDato, QString& sODBCDato)
 {
-    Procedure p(owner, QStringLiteral("GetODBC"), {sDato});
+    Procedure p(TraceOwner::nkMySQLClass(), QStringLiteral("GetODBC"), {sDato});
     QString value;
     return p.run(value, [&] {
         std::optional<QString> found;

@@ -10,9 +10,4 @@ nkMySQL::nkMySQL(QObject* parent) : QObject(parent)
 
 nkMySQL::~nkMySQL() = default;
 
-bool nkMySQL::isWebConnection(const Connection& connection)
-{
-    return connection.ConnectionString().toUpper().contains(QLatin1String("WWW."));
-}
-
 } // namespace Tasquel

@@ -56,11 +56,6 @@ public:
     // The string as the caller wrote it.
     QString ConnectionString() const;
 
-    // The open Qt connection behind this one; fails when closed or lost.
-    QSqlDatabase database() const;
-    // Keeps a failure that lost the connection (see above).
-    void noteFailure(const Failure& failure) const;
-
     // Copies of one connection are equal.
     bool operator==(const Connection& other) const { return d == other.d; }
 
@@ -73,7 +68,15 @@ public:
     static std::optional<QString> valueInEffect(const QString& connectionString, const QString& key);
 
 private:
+    // Recordsets send their statements over the open Qt connection, and
+    // note there a failure that lost it.
+    friend class Recordset;
+
     void require() const;
+    // The open Qt connection behind this one; fails when closed or lost.
+    TASQUEL_NO_EXPORT QSqlDatabase database() const;
+    // Keeps a failure that lost the connection (see above).
+    TASQUEL_NO_EXPORT void noteFailure(const Failure& failure) const;
 
     std::shared_ptr<ConnectionData> d;
 };

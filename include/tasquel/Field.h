@@ -15,8 +15,6 @@ struct RecordsetData;
 class TASQUEL_EXPORT Field {
 public:
     Field();
-    // Column `column` of the recordset whose rows `data` holds.
-    Field(std::shared_ptr<RecordsetData> data, int column);
 
     // The column's name as the server gives it.
     QString Name() const;
@@ -24,6 +22,11 @@ public:
     QVariant Value() const;
 
 private:
+    // Only a recordset hands out its fields.
+    friend class Recordset;
+
+    TASQUEL_NO_EXPORT Field(std::shared_ptr<RecordsetData> data, int column);
+
     std::shared_ptr<RecordsetData> d;
     int column_ = -1;
 };

@@ -80,12 +80,14 @@ public:
     // The number of columns.
     int FieldCount() const;
 
+private:
+    // A connection runs its statements through a recordset of its own.
+    friend class Connection;
+
+    void require() const;
     // Runs `commandText` on `connection`, keeping the rows it returns, and
     // gives the number of rows it affected.
-    int run(const Connection& connection, const QString& commandText);
-
-private:
-    void require() const;
+    TASQUEL_NO_EXPORT int run(const Connection& connection, const QString& commandText);
     // Sends the statement and keeps the rows it returns.
     int execute(const Connection& connection, const QString& commandText);
     // Keeps the rows of a query that returns rows; false when reading fails.

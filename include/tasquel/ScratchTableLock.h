@@ -23,6 +23,9 @@ namespace Tasquel {
 // through: a dry run builds the scratch table as well.
 class TASQUEL_EXPORT ScratchTableLock {
 public:
+    // The scratch table's name, as the library writes it in statements.
+    static const QString tableName;
+
     // How long a run waits when no program has chosen.
     static constexpr int defaultTimeoutSeconds = 300;
 

@@ -6,9 +6,6 @@
 
 namespace Tasquel {
 
-class ColumnDefaults;
-class TableReference;
-
 // Keeps the structure of MySQL tables in step with scripts of CREATE TABLE
 // statements or with live tables, runs statements, and offers the text
 // routines that building SQL needs. Its methods can be called by name
@@ -58,18 +55,6 @@ private:
     // Methods reach one another through the public interface, as a client
     // would, so that each call takes its own place in the trace.
     _nkMySQL& self() { return *this; }
-
-    static bool isWebConnection(const Connection& connection);
-    QVariant existeCampo(Connection& cnnTMP, QString& sTabla, QString& sCampo, QString* sTipo);
-    ColumnDefaults defaultsOf(Connection& cnn, const TableReference& table, const QString& column);
-    QString existenceText(Connection& cnn, const TableReference& table);
-    QString columnListItem(const Recordset& fields, const ColumnDefaults& defaults);
-    QString copyClause(const Recordset& fields, bool first, const ColumnDefaults& defaults);
-    // `existence` is the name as ExisteTabla is asked for it, `name` the
-    // name as GetTabla read it, `destination` the table as the field sync
-    // is given it.
-    void applyCreateStatement(Connection& cnn, const QString& statement, const QString& existence,
-                              const QString& name, const QString& destination);
 };
 
 } // namespace Tasquel

@@ -9,10 +9,7 @@
 #include "tasquel/nkMySQL.h"
 #include "tests/fixtures/TestServer.h"
 
-#include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QMap>
-#include <QRegularExpression>
 #include <QStringList>
 #include <functional>
 #include <utility>
@@ -63,7 +60,6 @@ protected:
     {
         ProtocolFixture::SetUp();
         REQUIRE_TEST_SERVER();
-        admin = TestServer::open();
         database = newDatabase(QString());
         odbc = TestServer::connectionString(database);
         cnn = TestServer::open(database);
@@ -75,26 +71,18 @@ protected:
     {
         recording.release();
         for (const QString& name : std::as_const(databases))
-            TestServer::execute(admin, u"DROP DATABASE IF EXISTS `"_qs + name + u'`');
+            TestServer::dropDatabase(name);
         ProtocolFixture::TearDown();
     }
 
     // A further empty database for this test, dropped with the others.
     QString newDatabase(const QString& suffix)
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        const QString full = QString::fromUtf8(info->test_suite_name()) + u'.' + QString::fromUtf8(info->name());
-        const QString hash = QString::fromLatin1(
-            QCryptographicHash::hash(full.toUtf8(), QCryptographicHash::Md5).toHex().left(8));
-        QString readable = QString::fromUtf8(info->name()).toLower();
-        readable.replace(QRegularExpression(u"[^a-z0-9]+"_qs), u"_"_qs);
-        QString name = u"tq_sync_"_qs + readable.left(28) + u'_' + hash + u'_'
-                       + QString::number(QCoreApplication::applicationPid());
+        QString name = TestServer::databaseName(u"tq_sync_"_qs);
         if (!suffix.isEmpty())
             name += u'_' + suffix;
         databases.append(name);
-        TestServer::execute(admin, u"DROP DATABASE IF EXISTS `"_qs + name + u'`');
-        TestServer::execute(admin, u"CREATE DATABASE `"_qs + name + u'`');
+        TestServer::createDatabase(name);
         return name;
     }
 
@@ -206,7 +194,6 @@ protected:
     }
 
     nkMySQL nk;
-    Connection admin;
     Connection cnn;
     QString database;
     QString odbc;

@@ -73,14 +73,8 @@ TEST(tasquelCall, RefusesWhatItCannotCallWithStatus2AndSaysWhy)
         {{"call", "--verbose", "GetToken", "a", "b"}, "unknown option '--verbose'"},
         {{"frobnicate"}, "unknown command"},
     };
-    for (const UsageCase& c : cases) {
-        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
-        const CommandRun run = CommandRun::tasquel(c.arguments);
-        EXPECT_EQ(run.exitCode, 2);
-        EXPECT_TRUE(run.err.startsWith(QLatin1String("tasquel: "))) << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
-        EXPECT_EQ(run.out.toStdString(), "");
-    }
+    for (const UsageCase& c : cases)
+        expectUsageError(c.arguments, c.message);
 }
 
 // Without a connection the call fails, but, answered with Abort, it runs to

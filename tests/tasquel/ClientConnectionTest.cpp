@@ -22,8 +22,7 @@ protected:
     {
         REQUIRE_TEST_SERVER();
         ASSERT_TRUE(home_.isValid());
-        TestServer::execute(TestServer::open(), QStringLiteral("DROP DATABASE IF EXISTS ") + database_);
-        TestServer::execute(TestServer::open(), QStringLiteral("CREATE DATABASE ") + database_);
+        TestServer::createDatabase(database_);
         QFile script(script_);
         ASSERT_TRUE(script.open(QIODevice::WriteOnly));
         script.write("-- the table every run creates\nCREATE TABLE clientes (id int);\n");
@@ -34,7 +33,7 @@ protected:
     {
         qunsetenv("TQ_TEST_PASSWORD");
         if (!TestServer::connectionString().isEmpty())
-            TestServer::execute(TestServer::open(), QStringLiteral("DROP DATABASE IF EXISTS ") + database_);
+            TestServer::dropDatabase(database_);
     }
 
     static QString key(const char* name)
@@ -90,9 +89,7 @@ protected:
 
     QTemporaryDir home_;
     // A database of each test's own, so that tests may run side by side.
-    const QString database_ =
-        QStringLiteral("tq_cc_")
-        + QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()).toLower().left(50);
+    const QString database_ = TestServer::databaseName(QStringLiteral("tq_cc_"));
     const QString script_ = home_.filePath(QStringLiteral("clientes.sql"));
 };
 

@@ -161,6 +161,16 @@ QStringList CommandRun::answers() const
     return found;
 }
 
+void expectUsageError(const QStringList& arguments, const QString& message)
+{
+    SCOPED_TRACE(arguments.join(u' ').toStdString());
+    const CommandRun run = CommandRun::tasquel(arguments);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.startsWith(QLatin1String("tasquel: "))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(message)) << run.err.toStdString();
+    EXPECT_EQ(run.out.toStdString(), "");
+}
+
 std::string compact(const QJsonObject& object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();

@@ -52,6 +52,11 @@ private:
                              const QString& term = {});
 };
 
+// Runs tasquel with `arguments` and expects it to refuse them as bad usage:
+// status 2, "tasquel: " and `message` on standard error, nothing on standard
+// output.
+void expectUsageError(const QStringList& arguments, const QString& message);
+
 // A JSON object as compact text, so that a failed comparison shows both.
 std::string compact(const QJsonObject& object);
 std::string compact(const char* json);

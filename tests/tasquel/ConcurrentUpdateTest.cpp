@@ -50,10 +50,8 @@ protected:
     void SetUp() override
     {
         REQUIRE_TEST_SERVER();
-        for (const QString& name : {database, direct}) {
-            TestServer::execute(TestServer::open(), "DROP DATABASE IF EXISTS " + name);
-            TestServer::execute(TestServer::open(), "CREATE DATABASE " + name);
-        }
+        for (const QString& name : {database, direct})
+            TestServer::createDatabase(name);
         ASSERT_TRUE(folder.isValid());
     }
 
@@ -62,7 +60,7 @@ protected:
         if (TestServer::connectionString().isEmpty())
             return;
         for (const QString& name : {database, direct})
-            TestServer::execute(TestServer::open(), "DROP DATABASE IF EXISTS " + name);
+            TestServer::dropDatabase(name);
     }
 
     static QString statement(const QString& table, const QString& definition)
@@ -112,8 +110,8 @@ protected:
         return lines;
     }
 
-    const QString database = QStringLiteral("tq_cli_concurrent");
-    const QString direct = QStringLiteral("tq_cli_concurrent_direct");
+    const QString database = TestServer::databaseName(QStringLiteral("tq_conc_"));
+    const QString direct = database + QStringLiteral("_direct");
     QTemporaryDir folder;
 };
 

@@ -163,14 +163,15 @@ protected:
     void SetUp() override
     {
         REQUIRE_TEST_SERVER();
-        TestServer::execute(TestServer::open(), QStringLiteral("DROP DATABASE IF EXISTS tq_killed"));
-        TestServer::execute(TestServer::open(), QStringLiteral("CREATE DATABASE tq_killed"));
+        TestServer::createDatabase(database_);
     }
     void TearDown() override
     {
         if (!TestServer::connectionString().isEmpty())
-            TestServer::execute(TestServer::open(), QStringLiteral("DROP DATABASE IF EXISTS tq_killed"));
+            TestServer::dropDatabase(database_);
     }
+
+    const QString database_ = TestServer::databaseName(QStringLiteral("tq_kill_"));
 };
 
 TEST_F(ConnectionKilledTest, KillOnTheServerEndsTheUpdateWithTheDriversText)
@@ -178,7 +179,7 @@ TEST_F(ConnectionKilledTest, KillOnTheServerEndsTheUpdateWithTheDriversText)
     const QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("lenta.sql"));
     writeFile(path, slowScript());
-    BackgroundUpdate update(TestServer::connectionString(QStringLiteral("tq_killed")), path, {"--on-error=retry"});
+    BackgroundUpdate update(TestServer::connectionString(database_), path, {"--on-error=retry"});
     ASSERT_TRUE(update.reachedTheSlowStatement());
     const Connection watcher = TestServer::open();
     QString id;

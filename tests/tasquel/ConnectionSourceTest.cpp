@@ -30,8 +30,7 @@ protected:
     {
         REQUIRE_TEST_SERVER();
         ASSERT_TRUE(dir_.isValid());
-        TestServer::execute(TestServer::open(), QStringLiteral("DROP DATABASE IF EXISTS ") + database_);
-        TestServer::execute(TestServer::open(), QStringLiteral("CREATE DATABASE ") + database_);
+        TestServer::createDatabase(database_);
         writeFile(script_, "-- tables\nCREATE TABLE buena (id int);\n\nCREATE TABLE mala (id int, id int);\n",
                   ownerOnly);
     }
@@ -41,7 +40,7 @@ protected:
         qunsetenv("TQ_TEST_ODBC");
         qunsetenv("TQ_TEST_PASSWORD");
         if (!TestServer::connectionString().isEmpty())
-            TestServer::execute(TestServer::open(), QStringLiteral("DROP DATABASE IF EXISTS ") + database_);
+            TestServer::dropDatabase(database_);
     }
 
     QString odbc() const { return TestServer::connectionString(database_); }
@@ -69,9 +68,7 @@ protected:
     }
 
     // A database of each test's own, so that tests may run side by side.
-    const QString database_ =
-        QStringLiteral("tq_src_")
-        + QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()).toLower().left(50);
+    const QString database_ = TestServer::databaseName(QStringLiteral("tq_src_"));
     QTemporaryDir dir_;
     const QString script_ = dir_.filePath(QStringLiteral("tablas.sql"));
 };

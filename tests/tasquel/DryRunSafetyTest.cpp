@@ -20,8 +20,7 @@ protected:
     void SetUp() override
     {
         REQUIRE_TEST_SERVER();
-        TestServer::execute(TestServer::open(), QStringLiteral("DROP DATABASE IF EXISTS ") + database_);
-        TestServer::execute(TestServer::open(), QStringLiteral("CREATE DATABASE ") + database_);
+        TestServer::createDatabase(database_);
         execute("CREATE TABLE victim (id INT)");
         execute("INSERT INTO victim VALUES (1), (2), (3)");
         QFile file(script_);
@@ -33,7 +32,7 @@ protected:
     void TearDown() override
     {
         if (!TestServer::connectionString().isEmpty())
-            TestServer::execute(TestServer::open(), QStringLiteral("DROP DATABASE IF EXISTS ") + database_);
+            TestServer::dropDatabase(database_);
     }
 
     void execute(const QString& sql) const { TestServer::execute(TestServer::open(database_), sql); }
@@ -58,7 +57,7 @@ protected:
         return odbc + QStringLiteral("OPTION=67108864;");
     }
 
-    const QString database_ = QStringLiteral("tq_cli_dry_run_safety");
+    const QString database_ = TestServer::databaseName(QStringLiteral("tq_dry_"));
     const QTemporaryDir dir_;
     const QString script_ = dir_.filePath(QStringLiteral("passenger.sql"));
 };

@@ -20,14 +20,13 @@ protected:
     void SetUp() override
     {
         REQUIRE_TEST_SERVER();
-        TestServer::execute(TestServer::open(), QStringLiteral("DROP DATABASE IF EXISTS ") + database_);
-        TestServer::execute(TestServer::open(), QStringLiteral("CREATE DATABASE ") + database_);
+        TestServer::createDatabase(database_);
     }
 
     void TearDown() override
     {
         if (!TestServer::connectionString().isEmpty())
-            TestServer::execute(TestServer::open(), QStringLiteral("DROP DATABASE IF EXISTS ") + database_);
+            TestServer::dropDatabase(database_);
     }
 
     QString script(const QByteArray& bytes) { return files_.write(bytes); }
@@ -55,10 +54,7 @@ protected:
     }
 
 private:
-    const QString database_ = QStringLiteral("tq_txt_")
-                              + QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name())
-                                    .toLower()
-                                    .left(40);
+    const QString database_ = TestServer::databaseName(QStringLiteral("tq_txt_"));
     ScratchFiles files_;
 };
 

@@ -58,10 +58,8 @@ protected:
     void SetUp() override
     {
         REQUIRE_TEST_SERVER();
-        for (const QString& database : {database_, destination_}) {
-            TestServer::execute(TestServer::open(), QStringLiteral("DROP DATABASE IF EXISTS ") + database);
-            TestServer::execute(TestServer::open(), QStringLiteral("CREATE DATABASE ") + database);
-        }
+        for (const QString& database : {database_, destination_})
+            TestServer::createDatabase(database);
     }
 
     void TearDown() override
@@ -69,13 +67,7 @@ protected:
         if (TestServer::connectionString().isEmpty())
             return;
         for (const QString& database : {database_, destination_})
-            TestServer::execute(TestServer::open(), QStringLiteral("DROP DATABASE IF EXISTS ") + database);
-    }
-
-    static QString testDatabase()
-    {
-        const QString test = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        return QStringLiteral("tq_cli_") + test.toLower().left(40);
+            TestServer::dropDatabase(database);
     }
 
     QString odbc() const { return TestServer::connectionString(database_); }
@@ -125,8 +117,8 @@ protected:
         return definitions;
     }
 
-    const QString database_ = testDatabase();
-    const QString destination_ = testDatabase() + QStringLiteral("_b");
+    const QString database_ = TestServer::databaseName(QStringLiteral("tq_cli_"));
+    const QString destination_ = database_ + QStringLiteral("_b");
 };
 
 } // namespace
@@ -639,14 +631,8 @@ TEST(tasquelStructureUsage, RefusesWhatItCannotRunWithStatus2AndSaysWhy)
         // The options of the structure commands are not call's.
         {{"call", "--echo-sql", "GetToken", "a", "b"}, "unknown option '--echo-sql'"},
     };
-    for (const UsageCase& c : cases) {
-        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
-        const CommandRun run = CommandRun::tasquel(c.arguments);
-        EXPECT_EQ(run.exitCode, 2);
-        EXPECT_TRUE(run.err.startsWith(QLatin1String("tasquel: "))) << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
-        EXPECT_EQ(run.out.toStdString(), "");
-    }
+    for (const UsageCase& c : cases)
+        expectUsageError(c.arguments, c.message);
 }
 
 } // namespace Tasquel::Cli

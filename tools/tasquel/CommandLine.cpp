@@ -378,7 +378,7 @@ QString CommandLine::usage()
                "               the code page of the locale; a byte-order mark names its own encoding.\n"
                "  --lock-timeout S\n"
                "               seconds update and create wait for another run of the same database to\n"
-               "               finish its turn with the scratch table __TEMPORAL (default %7).\n"
+               "               finish its turn with the scratch table %8 (default %7).\n"
                "update reads FILE before it starts and reports on standard error each CREATE\n"
                "statement that the script's layout keeps from running, with its line.\n"
                "A summary goes to standard error; so does the progress, when standard error is a\n"
@@ -434,7 +434,8 @@ QString CommandLine::usage()
         .arg(ConnectionTimeouts::defaultConnect)
         .arg(ConnectionTimeouts::defaultRead)
         .arg(ConnectionTimeouts::defaultWrite)
-        .arg(ScratchTableLock::defaultTimeoutSeconds);
+        .arg(ScratchTableLock::defaultTimeoutSeconds)
+        .arg(ScratchTableLock::tableName);
 }
 
 } // namespace Tasquel::Cli

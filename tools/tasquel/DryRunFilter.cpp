@@ -2,6 +2,8 @@
 
 #include "SqlWords.h"
 
+#include "tasquel/ScratchTableLock.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -37,7 +39,7 @@ bool DryRunFilter::onlyTouchesScratchTable(SqlWords& words, const QString& first
         if (!words.skip(QStringLiteral("EXISTS")))
             return false;
     }
-    if (words.tableName().compare(QLatin1String(scratchTable), Qt::CaseInsensitive) != 0)
+    if (words.tableName().compare(ScratchTableLock::tableName, Qt::CaseInsensitive) != 0)
         return false;
     // DROP TABLE names a list of tables; only the scratch table may be in it.
     return !drop || words.atEnd();

@@ -23,8 +23,6 @@ class SqlWords;
 // back.
 class DryRunFilter {
 public:
-    static constexpr const char* scratchTable = "__temporal";
-
     static bool holdsBack(const QString& statement);
 
 private:

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "tasquel/TasquelExport.h"
-
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
@@ -14,7 +12,7 @@ namespace Tasquel {
 // clients do: properties are read and written, methods called with their
 // arguments converted to the parameter types. A member the object does not
 // offer fails with "Object doesn't support this property or method" (438).
-class TASQUEL_EXPORT DynamicObject {
+class DynamicObject {
 public:
     explicit DynamicObject(QObject* object);
 

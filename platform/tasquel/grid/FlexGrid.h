@@ -1,7 +1,5 @@
 #pragma once
 
-#include "tasquel/TasquelExport.h"
-
 #include <QTableWidget>
 
 namespace Tasquel {
@@ -10,7 +8,7 @@ namespace Tasquel {
 // fixed (headers), as forms of the suite expect it. Its members are
 // reachable by name at run time; Text, the current cell's text, is its
 // default value.
-class TASQUEL_EXPORT FlexGrid : public QTableWidget {
+class FlexGrid : public QTableWidget {
     Q_OBJECT
     Q_CLASSINFO("DefaultProperty", "Text")
     Q_PROPERTY(int Rows READ Rows WRITE setRows)

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "tasquel/TasquelExport.h"
-
 #include <QString>
 
 namespace Tasquel {
 
 // Where the library itself lies, whichever program loaded it.
-class TASQUEL_EXPORT LibraryLocation {
+class LibraryLocation {
 public:
     // The full path of the folder that holds the library's file.
     static QString folder();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "tasquel/TasquelExport.h"
-
 #include <QString>
 #include <optional>
 
@@ -11,7 +9,7 @@ namespace Tasquel {
 // sets: the string's own pair first, else the entry of the data source it
 // names (DSN, in the user's or the system's odbc.ini), else the file data
 // source (FILEDSN). The driver reads the same places in the same order.
-class TASQUEL_EXPORT DataSourceEntry {
+class DataSourceEntry {
 public:
     static std::optional<QString> value(const QString& connectionString, const QString& key);
 };

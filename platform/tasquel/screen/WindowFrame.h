@@ -1,7 +1,5 @@
 #pragma once
 
-#include "tasquel/TasquelExport.h"
-
 #include <QMargins>
 #include <QObject>
 #include <QRect>
@@ -17,7 +15,7 @@ namespace Tasquel {
 // once the frame is known (the inner size shrinks by the frame, the frame's
 // corner stays where the window was placed). Where no manager frames
 // windows the frame stays empty and nothing changes.
-class TASQUEL_EXPORT WindowFrame : public QObject {
+class WindowFrame : public QObject {
     Q_OBJECT
 
 public:

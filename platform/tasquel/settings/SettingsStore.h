@@ -1,7 +1,5 @@
 #pragma once
 
-#include "tasquel/TasquelExport.h"
-
 #include <QString>
 
 namespace Tasquel {
@@ -9,7 +7,7 @@ namespace Tasquel {
 // The per-user store of texts addressed by application name, section and
 // key. Each application name has an INI file of its own in the user's
 // configuration folder.
-class TASQUEL_EXPORT SettingsStore {
+class SettingsStore {
 public:
     static QString GetSetting(const QString& application, const QString& section, const QString& key,
                               const QString& defaultValue = QString());
