@@ -1,0 +1,7 @@
+#include "pendrix/Printers.h"
+
+namespace Pendrix {
+
+Printers::~Printers() = default;
+
+} // namespace Pendrix
