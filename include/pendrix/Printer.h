@@ -15,12 +15,15 @@ namespace Pendrix {
 // called by name (Q_PROPERTY); by name, a failure leaves the value as it was.
 class PENDRIX_EXPORT Printer : public QObject {
     Q_OBJECT
+    // The members below, by name.
+    //@{
     Q_PROPERTY(QString DeviceName READ DeviceName)
     Q_PROPERTY(QString DriverName READ DriverName)
     Q_PROPERTY(QString Port READ Port)
     Q_PROPERTY(qint16 Orientation READ Orientation WRITE setOrientationByName)
     Q_PROPERTY(qint16 Copies READ Copies WRITE setCopiesByName)
     Q_PROPERTY(qint16 Duplex READ Duplex WRITE setDuplexByName)
+    //@}
 
 public:
     // The platform's orientation and duplex codes.
@@ -29,6 +32,7 @@ public:
     enum DuplexCode : std::int16_t { Simplex = 1, Vertical = 2, Horizontal = 3 };
     //@}
 
+    // A printer object owned by `parent`, as Qt objects are.
     explicit Printer(QObject* parent = nullptr);
     ~Printer() override;
 
