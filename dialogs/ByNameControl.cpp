@@ -1,5 +1,6 @@
 #include "pendrix/ByNameControl.h"
 
+#include "pendrix/Printer.h"
 #include "pendrix/_cdg.h"
 
 namespace Pendrix {
@@ -36,6 +37,42 @@ void ByNameControl::ShowColor()
 void ByNameControl::ShowFont()
 {
     keepError([](_cdg& control) { control.ShowFont(); });
+}
+
+void ByNameControl::ShowPrinter()
+{
+    keepError([](_cdg& control) { control.ShowPrinter(); });
+}
+
+QString ByNameControl::DeviceNameByName()
+{
+    QString name;
+    keepError([&name](_cdg& control) { name = control.DeviceName(); });
+    return name;
+}
+
+void ByNameControl::setCopiesByName(qint16 value)
+{
+    keepError([value](_cdg& control) { control.setCopies(value); });
+}
+
+qint16 ByNameControl::OrientationByName()
+{
+    qint16 orientation = 0;
+    keepError([&orientation](_cdg& control) { orientation = control.Orientation(); });
+    return orientation;
+}
+
+void ByNameControl::setOrientationByName(qint16 value)
+{
+    keepError([value](_cdg& control) { control.setOrientation(value); });
+}
+
+QObject* ByNameControl::ImpresoraByName()
+{
+    QObject* printer = nullptr;
+    keepError([&printer](_cdg& control) { printer = &control.Impresora(); });
+    return printer;
 }
 
 void ByNameControl::runAction(CommonDialog_Actions value)

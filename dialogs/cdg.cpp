@@ -2,16 +2,36 @@
 
 #include "dialogs/ColorDialogRecord.h"
 #include "dialogs/FontDialogRecord.h"
+#include "dialogs/PrintDialogRecord.h"
+#include "dialogs/PrinterChoice.h"
+#include "dialogs/PrinterNamesBlock.h"
 #include "pendrix/DialogError.h"
 #include "pendrix/IconFace.h"
+#include "pendrix/Printer.h"
+#include "pendrix/Printers.h"
+#include "platform/pendrix/dialogs/ByteText.h"
 #include "platform/pendrix/dialogs/QtDialogPlatform.h"
 
 #include <QPainter>
 #include <cmath>
+#include <functional>
 
 using namespace Pendrix;
 
 namespace {
+
+// The box shown when the current printer cannot be read: an exclamation
+// mark and an OK button.
+constexpr std::uint32_t PrinterErrorStyle = 48;
+
+// A printer may refuse a setting the dialog offered; the others still apply.
+void ignoringRefusal(const std::function<void()>& assign)
+{
+    try {
+        assign();
+    } catch (const DialogError&) {
+    }
+}
 
 int twipsToPixels(int twips, int pixelsPerInch)
 {
@@ -30,7 +50,7 @@ constexpr ActionEntry actionTable[] = {
     {"ShowSave", [](_cdg& control) { control.ShowSave(); }},
     {"ShowColor", [](_cdg& control) { control.ShowColor(); }},
     {"ShowFont", [](_cdg& control) { control.ShowFont(); }},
-    {"ShowPrinter", nullptr},
+    {"ShowPrinter", [](_cdg& control) { control.ShowPrinter(); }},
     {"ShowHelp", nullptr},
     {"ShowAbout", nullptr},
     {"ShowFolder", nullptr},
@@ -107,6 +127,67 @@ void cdg::ShowFont()
     // A font that cannot be made leaves the old name with the new style.
     if (const std::optional<QString> face = dialog.chosenFace())
         font_.name = *face;
+}
+
+void cdg::ShowPrinter()
+{
+    PrintDialogRecord dialog(*platform_, hOwner_, flags_);
+    Printer& current = currentPrinter();
+    PrinterSettingsBlock settings;
+    try {
+        settings = PrinterSettingsBlock::preset(current.DeviceName(), current.Orientation());
+    } catch (const DialogError& error) {
+        return showPrinterError(error);
+    }
+    ignoringRefusal([&] { settings.setDuplex(current.Duplex()); });
+    dialog.handOver(settings, PrinterNamesBlock::build(current.DriverName(), current.DeviceName(), current.Port()));
+
+    if (platform_->PrintDlgA(dialog.record()) == 0)
+        return handleCancel();
+    hOwner_ = dialog.record().hDC;
+    const QByteArray names = dialog.takeNames();
+    const PrinterSettingsBlock chosen = dialog.takeSettings(settings);
+    PrinterChoice(chosen, names).makeCurrent(platform_->RunTimePrinters());
+
+    Printer& now = currentPrinter();
+    ignoringRefusal([&] { now.setCopies(chosen.copies()); });
+    ignoringRefusal([&] { now.setDuplex(chosen.duplex()); });
+    ignoringRefusal([&] { now.setOrientation(chosen.orientation()); });
+}
+
+void cdg::showPrinterError(const DialogError& error)
+{
+    platform_->MessageBoxA(0, ByteText::encode(error.description()).constData(), "Printer Error", PrinterErrorStyle);
+}
+
+Printer& cdg::currentPrinter()
+{
+    return platform_->RunTimePrinters().current();
+}
+
+QString cdg::DeviceName()
+{
+    return currentPrinter().DeviceName();
+}
+
+void cdg::setCopies(std::int16_t value)
+{
+    ignoringRefusal([&] { currentPrinter().setCopies(value); });
+}
+
+void cdg::setOrientation(std::int16_t value)
+{
+    currentPrinter().setOrientation(value);
+}
+
+std::int16_t cdg::Orientation()
+{
+    return currentPrinter().Orientation();
+}
+
+Printer& cdg::Impresora()
+{
+    return currentPrinter();
 }
 
 void cdg::runFileDialog(FileDialogCall call)

@@ -44,7 +44,20 @@ public:
     Q_INVOKABLE void ShowSave();
     Q_INVOKABLE void ShowColor();
     Q_INVOKABLE void ShowFont();
+    Q_INVOKABLE void ShowPrinter();
     //@}
+
+    // The printer properties by name, keeping an error instead of throwing
+    // it: a failed read answers an empty name, orientation 0.
+    //@{
+    QString DeviceNameByName();
+    void setCopiesByName(qint16 value);
+    qint16 OrientationByName();
+    void setOrientationByName(qint16 value);
+    QObject* ImpresoraByName();
+    //@}
+    // Qt needs a getter for every property; Copies has none and reads 0.
+    qint16 noCopies() const { return 0; }
 
 protected:
     // Only cdg is built on this class.

@@ -4,15 +4,17 @@
 
 namespace Pendrix {
 
-// Windows, module instances, device contexts and GDI objects are named by
-// 32-bit numbers, as the control's properties carry them. The platform layer
-// keeps the objects behind the numbers in tables of its own.
+// Windows, module instances, device contexts, GDI objects and global memory
+// blocks are named by 32-bit numbers, as the control's properties carry
+// them. The platform layer keeps the objects behind the numbers in tables of
+// its own.
 //@{
 using HWND = std::int32_t;
 using HINSTANCE = std::int32_t;
 using HDC = std::int32_t;
 using HGDIOBJ = std::int32_t;
 using HFONT = HGDIOBJ;
+using HGLOBAL = std::int32_t;
 //@}
 
 // Red in the low byte, then green, then blue.

@@ -5,12 +5,16 @@
 #include "pendrix/DialogHandles.h"
 #include "pendrix/LOGFONT.h"
 #include "pendrix/OPENFILENAME.h"
+#include "pendrix/PRINTDLG.h"
 #include "pendrix/PendrixExport.h"
 
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 
 namespace Pendrix {
+
+class Printers;
 
 // GetDeviceCaps: logical pixels per inch across and down.
 //@{
@@ -35,6 +39,27 @@ public:
     virtual std::int32_t ChooseColorA(CHOOSECOLOR& record) = 0;
     virtual std::int32_t ChooseFontA(CHOOSEFONT& record) = 0;
     //@}
+    // The print dialog: answers in new settings and names blocks, freeing
+    // the ones the record named, and in hDC as its flags ask.
+    virtual std::int32_t PrintDlgA(PRINTDLG& record) = 0;
+    // A message box modal to the owner (0: the active window); answers the
+    // number of the button pressed.
+    virtual std::int32_t MessageBoxA(HWND owner, const char* text, const char* caption, std::uint32_t style) = 0;
+
+    // Global memory blocks: allocated by size (0 on failure), locked for
+    // their address (null for a handle that names no block), unlocked and
+    // freed (0 on success, else the handle).
+    //@{
+    virtual HGLOBAL GlobalAlloc(std::uint32_t flags, std::uint32_t bytes) = 0;
+    virtual void* GlobalLock(HGLOBAL block) = 0;
+    virtual std::int32_t GlobalUnlock(HGLOBAL block) = 0;
+    virtual HGLOBAL GlobalFree(HGLOBAL block) = 0;
+    //@}
+    // Copies count bytes; the two places may overlap.
+    virtual void RtlMoveMemory(void* destination, const void* source, std::size_t count);
+
+    // The run-time's printers, shared by every control of this thread.
+    virtual Printers& RunTimePrinters() = 0;
 
     // A device context of the window; 0 on failure.
     virtual HDC GetDC(HWND window) = 0;

@@ -3,6 +3,10 @@
 #include "pendrix/CommonDialogEnums.h"
 #include "pendrix/PendrixExport.h"
 
+namespace Pendrix {
+class Printer;
+}
+
 #include <QString>
 #include <cstdint>
 
@@ -129,5 +133,20 @@ public:
     virtual void ShowSave() = 0;
     virtual void ShowColor() = 0;
     virtual void ShowFont() = 0;
+    //@}
+    // Runs the print dialog preset from the current printer; a confirmed
+    // choice becomes the current printer with its copies, duplex and
+    // orientation, and hOwner takes the device context the dialog answered.
+    virtual void ShowPrinter() = 0;
+
+    // The run-time's current printer, which every control of the thread
+    // shares: its name, its copies (a value it refuses is ignored) and its
+    // orientation (a refusal is thrown), and the printer itself.
+    //@{
+    virtual QString DeviceName() = 0;
+    virtual void setCopies(std::int16_t value) = 0;
+    virtual void setOrientation(std::int16_t value) = 0;
+    virtual std::int16_t Orientation() = 0;
+    virtual Pendrix::Printer& Impresora() = 0;
     //@}
 };

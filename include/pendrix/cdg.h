@@ -16,8 +16,8 @@
 // Errors: the members of _cdg, which this class implements, throw
 // Pendrix::DialogError. The members called by name through Qt's meta-object
 // never throw, since the exception would cross Qt's own code and, from the
-// event loop, end the process: the Action property and ShowOpen, ShowSave,
-// ShowColor and ShowFont (see ByNameControl) keep the error instead in the
+// event loop, end the process: the Action property, the Show methods and
+// the printer properties (see ByNameControl) keep the error instead in the
 // read-only properties LastErrorNumber and LastErrorDescription, cleared at
 // the start of each such call. DialogDispatch returns it as a failed call.
 //
@@ -38,8 +38,8 @@ class PENDRIX_EXPORT cdg : public Pendrix::ByNameControl, public _cdg {
     // The properties of _cdg, each read and written through the accessors of
     // its name.
     // Action, the first member, and the Show methods are ByNameControl's.
-    // Handles and errors exist only at run time, so form designers do not
-    // offer them (DESIGNABLE false); nor IconSize, whose setter writes back
+    // Handles, errors and the run-time's printer exist only at run time, so
+    // form designers do not offer them (DESIGNABLE false); nor IconSize, whose setter writes back
     // into its argument and so cannot take the constant a form's generated
     // code would pass.
     //@{
@@ -67,6 +67,10 @@ class PENDRIX_EXPORT cdg : public Pendrix::ByNameControl, public _cdg {
     Q_PROPERTY(QString HelpFile READ HelpFile WRITE setHelpFile)
     Q_PROPERTY(int HelpKey READ HelpKey WRITE setHelpKey)
     Q_PROPERTY(int RGBResult READ RGBResult WRITE setRGBResult)
+    Q_PROPERTY(QString DeviceName READ DeviceNameByName STORED false DESIGNABLE false)
+    Q_PROPERTY(qint16 Copies READ noCopies WRITE setCopiesByName STORED false DESIGNABLE false)
+    Q_PROPERTY(qint16 Orientation READ OrientationByName WRITE setOrientationByName STORED false DESIGNABLE false)
+    Q_PROPERTY(QObject* Impresora READ ImpresoraByName STORED false DESIGNABLE false)
     //@}
     // Not in _cdg: the error a call by name kept (ByNameControl).
     //@{
@@ -141,6 +145,13 @@ public:
     void ShowSave() override;
     void ShowColor() override;
     void ShowFont() override;
+    void ShowPrinter() override;
+
+    QString DeviceName() override;
+    void setCopies(std::int16_t value) override;
+    void setOrientation(std::int16_t value) override;
+    std::int16_t Orientation() override;
+    Pendrix::Printer& Impresora() override;
 
 protected:
     // Draws the control's icon face.
@@ -156,6 +167,8 @@ private:
     void runFileDialog(FileDialogCall call);
     Pendrix::FileDialogSettings fileDialogSettings() const;
     void handleCancel() const;
+    Pendrix::Printer& currentPrinter();
+    void showPrinterError(const Pendrix::DialogError& error);
 
     std::shared_ptr<Pendrix::DialogPlatform> platform_;
     Pendrix::FileDialogRecord fileRecord_;
