@@ -19,7 +19,9 @@ public:
         Overflow = 6,
         SubscriptOutOfRange = 9,
         TypeMismatch = 13,
+        InvalidPropertyValue = 380,
         Unsupported = 438,
+        NoPrinter = 484,
         Cancelled = 32755,
     };
 
@@ -43,6 +45,10 @@ public:
     //@}
     // A member the control does not offer, or not in this build.
     static DialogError unsupported(const QString& member);
+    // No printer is installed, so the current printer cannot be read.
+    static DialogError noPrinter();
+    // A printer refused `value` for `member`.
+    static DialogError refusedValue(const QString& member, int value);
     // The user cancelled a dialog while CancelError was true: "Cancel was
     // selected."
     static DialogError cancelled();

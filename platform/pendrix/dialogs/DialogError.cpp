@@ -32,6 +32,18 @@ DialogError DialogError::unsupported(const QString& member)
     return DialogError(Unsupported, QStringLiteral("Object doesn't support this property or method: ") + member);
 }
 
+DialogError DialogError::noPrinter()
+{
+    return DialogError(NoPrinter, QStringLiteral("No printer is installed. Install a printer and make sure it is "
+                                                 "set up correctly in the print system."));
+}
+
+DialogError DialogError::refusedValue(const QString& member, int value)
+{
+    return DialogError(InvalidPropertyValue,
+                       QStringLiteral("Invalid property value: the printer does not accept %1 %2").arg(member).arg(value));
+}
+
 DialogError DialogError::cancelled()
 {
     return DialogError(Cancelled, QStringLiteral("Cancel was selected."));
