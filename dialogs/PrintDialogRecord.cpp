@@ -19,8 +19,14 @@ PrintDialogRecord::~PrintDialogRecord()
         platform_.GlobalFree(record_.hDevMode);
     if (record_.hDevNames)
         platform_.GlobalFree(record_.hDevNames);
-    if (ownerDc_ && record_.hDC != ownerDc_)
+    if (ownerDc_ && !ownerDcHandedOut_)
         platform_.ReleaseDC(owner_, ownerDc_);
+}
+
+HDC PrintDialogRecord::answeredDeviceContext()
+{
+    ownerDcHandedOut_ = record_.hDC == ownerDc_;
+    return record_.hDC;
 }
 
 void PrintDialogRecord::handOver(const PrinterSettingsBlock& settings, const QByteArray& names)

@@ -29,6 +29,10 @@ public:
 
     PRINTDLG& record() { return record_; }
 
+    // The device context the dialog answered in hDC. When the dialog left
+    // the owner's there, the caller now holds it and the record keeps it.
+    HDC answeredDeviceContext();
+
     // The blocks as the dialog answered them, each read and freed; a block
     // that cannot be locked reads as `before`.
     //@{
@@ -43,6 +47,7 @@ private:
     DialogPlatform& platform_;
     HWND owner_;
     HDC ownerDc_;
+    bool ownerDcHandedOut_ = false;
     PRINTDLG record_;
 };
 

@@ -144,7 +144,7 @@ void cdg::ShowPrinter()
 
     if (platform_->PrintDlgA(dialog.record()) == 0)
         return handleCancel();
-    hOwner_ = dialog.record().hDC;
+    hOwner_ = dialog.answeredDeviceContext();
     const QByteArray names = dialog.takeNames();
     const PrinterSettingsBlock chosen = dialog.takeSettings(settings);
     PrinterChoice(chosen, names).makeCurrent(platform_->RunTimePrinters());

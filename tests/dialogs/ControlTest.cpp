@@ -193,13 +193,13 @@ TEST_F(Control, ActionRunsTheDialogOfItsNumber)
 
 TEST_F(Control, ActionOfADialogNotInThisBuildFailsByName)
 {
-    const char* methods[] = {"ShowPrinter", "ShowHelp",       "ShowAbout",   "ShowFolder", "ShowFormat",
-                             "ShowIcon",    "ShowObjectProp", "ShowRestart", "ShowRun",    "ShowShutDown"};
-    for (int value = cdlgPrinter; value <= cdlgShutDown; ++value) {
+    const char* methods[] = {"ShowHelp", "ShowAbout",      "ShowFolder",  "ShowFormat",
+                             "ShowIcon", "ShowObjectProp", "ShowRestart", "ShowRun",    "ShowShutDown"};
+    for (int value = cdlgHelp; value <= cdlgShutDown; ++value) {
         const std::optional<DialogError> error = DialogDispatch::set(&control, "Action", value);
         ASSERT_TRUE(error) << value;
         EXPECT_EQ(error->number(), DialogError::Unsupported);
-        EXPECT_TRUE(error->description().endsWith(QLatin1String(methods[value - cdlgPrinter]))) << value;
+        EXPECT_TRUE(error->description().endsWith(QLatin1String(methods[value - cdlgHelp]))) << value;
     }
     EXPECT_EQ(dialogsShown(), 0u);
 }

@@ -71,6 +71,42 @@ std::int32_t RecordingDialogPlatform::ChooseFontA(CHOOSEFONT& record)
     return answerFontDialog ? answerFontDialog(record) : 0;
 }
 
+std::int32_t RecordingDialogPlatform::PrintDlgA(PRINTDLG& record)
+{
+    printDialogs.push_back({record, memory.bytes(record.hDevMode), memory.bytes(record.hDevNames)});
+    return answerPrintDialog ? answerPrintDialog(record) : 0;
+}
+
+std::int32_t RecordingDialogPlatform::MessageBoxA(HWND owner, const char* text, const char* caption, std::uint32_t style)
+{
+    messageBoxes.push_back({owner, bytes(text), bytes(caption), style});
+    return 1;
+}
+
+HGLOBAL RecordingDialogPlatform::GlobalAlloc(std::uint32_t flags, std::uint32_t size)
+{
+    calls.append(QStringLiteral("GlobalAlloc(0x%1,%2)").arg(flags, 0, 16).arg(size));
+    return globalAllocFails ? 0 : memory.alloc(flags, size);
+}
+
+void* RecordingDialogPlatform::GlobalLock(HGLOBAL block)
+{
+    calls.append(QStringLiteral("GlobalLock(%1)").arg(block));
+    return memory.lock(block);
+}
+
+std::int32_t RecordingDialogPlatform::GlobalUnlock(HGLOBAL block)
+{
+    calls.append(QStringLiteral("GlobalUnlock(%1)").arg(block));
+    return memory.unlock(block);
+}
+
+HGLOBAL RecordingDialogPlatform::GlobalFree(HGLOBAL block)
+{
+    calls.append(QStringLiteral("GlobalFree(%1)").arg(block));
+    return memory.free(block);
+}
+
 HDC RecordingDialogPlatform::GetDC(HWND window)
 {
     calls.append(QStringLiteral("GetDC(%1)").arg(window));

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "TestPrinters.h"
 #include "pendrix/DialogPlatform.h"
+#include "platform/pendrix/dialogs/GlobalMemory.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -35,10 +37,29 @@ public:
         QByteArray style;
     };
 
+    struct PrintDialogCall {
+        Pendrix::PRINTDLG record;
+        QByteArray settings;    // the block hDevMode held
+        QByteArray names;       // the block hDevNames held
+    };
+    struct MessageBoxCall {
+        Pendrix::HWND owner = 0;
+        QByteArray text;
+        QByteArray caption;
+        std::uint32_t style = 0;
+    };
+
     std::int32_t GetOpenFileNameA(Pendrix::OPENFILENAME& record) override;
     std::int32_t GetSaveFileNameA(Pendrix::OPENFILENAME& record) override;
     std::int32_t ChooseColorA(Pendrix::CHOOSECOLOR& record) override;
     std::int32_t ChooseFontA(Pendrix::CHOOSEFONT& record) override;
+    std::int32_t PrintDlgA(Pendrix::PRINTDLG& record) override;
+    std::int32_t MessageBoxA(Pendrix::HWND owner, const char* text, const char* caption, std::uint32_t style) override;
+    Pendrix::HGLOBAL GlobalAlloc(std::uint32_t flags, std::uint32_t bytes) override;
+    void* GlobalLock(Pendrix::HGLOBAL block) override;
+    std::int32_t GlobalUnlock(Pendrix::HGLOBAL block) override;
+    Pendrix::HGLOBAL GlobalFree(Pendrix::HGLOBAL block) override;
+    Pendrix::Printers& RunTimePrinters() override { return printers; }
     Pendrix::HDC GetDC(Pendrix::HWND window) override;
     std::int32_t ReleaseDC(Pendrix::HWND window, Pendrix::HDC dc) override;
     std::int32_t GetDeviceCaps(Pendrix::HDC dc, std::int32_t index) override;
@@ -58,12 +79,20 @@ public:
     std::vector<ColorDialogCall> colorDialogs;
     std::vector<FontDialogCall> fontDialogs;
     std::vector<Pendrix::LOGFONT> createdFonts;
-    // The device-context and font services in call order, e.g. "GetDC(7)".
+    std::vector<PrintDialogCall> printDialogs;
+    std::vector<MessageBoxCall> messageBoxes;
+    // The device-context, font and global-memory services in call order,
+    // e.g. "GetDC(7)".
     QStringList calls;
 
     std::function<std::int32_t(Pendrix::OPENFILENAME&)> answerFileDialog;
     std::function<std::int32_t(Pendrix::CHOOSECOLOR&)> answerColorDialog;
     std::function<std::int32_t(Pendrix::CHOOSEFONT&)> answerFontDialog;
+    // Answers the print dialog; it may replace the blocks through memory.
+    std::function<std::int32_t(Pendrix::PRINTDLG&)> answerPrintDialog;
+    Pendrix::GlobalMemory memory;
+    bool globalAllocFails = false;
+    TestPrinters printers;
     std::int32_t pixelsPerInch = 96;
     Pendrix::HFONT fontToCreate = 0x4001;
     QByteArray textFace = "DejaVu Sans";

@@ -7,8 +7,14 @@
 #include "platform/pendrix/dialogs/FileNameDialog.h"
 #include "platform/pendrix/dialogs/FontColorDialog.h"
 #include "platform/pendrix/dialogs/LogFontMapping.h"
+#include "platform/pendrix/dialogs/MessageBox.h"
 #include "platform/pendrix/dialogs/OwnerWindow.h"
 #include "platform/pendrix/dialogs/PendrixModule.h"
+#include "platform/pendrix/dialogs/PrintDialog.h"
+#include "platform/pendrix/printing/PrintSystem.h"
+#include "dialogs/PrinterNamesBlock.h"
+#include "pendrix/DialogError.h"
+#include "pendrix/Printer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -93,12 +99,84 @@ std::int32_t QtDialogPlatform::ChooseFontA(CHOOSEFONT& record)
     return 1;
 }
 
+std::int32_t QtDialogPlatform::PrintDlgA(PRINTDLG& record)
+{
+    PrintDialog dialog(record, memory_.bytes(record.hDevMode), memory_.bytes(record.hDevNames),
+                       OwnerWindow::find(record.hwndOwner));
+    if (dialog.dialog().exec() != QDialog::Accepted)
+        return 0;
+    answerPrintDialog(record, dialog.answer(), dialog.printerName());
+    return 1;
+}
+
+// The answer comes in new blocks, as the platform's dialog may move them.
+void QtDialogPlatform::answerPrintDialog(PRINTDLG& record, const PrinterSettingsBlock& settings,
+                                         const QString& printer)
+{
+    memory_.free(record.hDevMode);
+    memory_.free(record.hDevNames);
+    record.hDevMode = memory_.allocWith(settings.bytes());
+    record.hDevNames = memory_.allocWith(namesOf(printer));
+    if (record.Flags & (PrintDlgFlag::ReturnDC | PrintDlgFlag::ReturnIC)) {
+        const bool informationOnly = !(record.Flags & PrintDlgFlag::ReturnDC);
+        record.hDC = contexts_.add(DeviceContext{nullptr, 0, printer, informationOnly});
+    }
+}
+
+// The names of an installed printer; a printer that cannot tell its
+// driver or port leaves them empty.
+QByteArray QtDialogPlatform::namesOf(const QString& printer)
+{
+    QString driver, port;
+    for (const Printer* installed : RunTimePrinters().installed()) {
+        try {
+            if (installed->DeviceName() != printer)
+                continue;
+            driver = installed->DriverName();
+            port = installed->Port();
+        } catch (const DialogError&) {
+        }
+    }
+    return PrinterNamesBlock::build(driver, printer, port);
+}
+
+std::int32_t QtDialogPlatform::MessageBoxA(HWND owner, const char* text, const char* caption, std::uint32_t style)
+{
+    return MessageBox::show(OwnerWindow::find(owner), ByteText::decode(QByteArray(text)),
+                            ByteText::decode(QByteArray(caption)), style);
+}
+
+HGLOBAL QtDialogPlatform::GlobalAlloc(std::uint32_t flags, std::uint32_t bytes)
+{
+    return memory_.alloc(flags, bytes);
+}
+
+void* QtDialogPlatform::GlobalLock(HGLOBAL block)
+{
+    return memory_.lock(block);
+}
+
+std::int32_t QtDialogPlatform::GlobalUnlock(HGLOBAL block)
+{
+    return memory_.unlock(block);
+}
+
+HGLOBAL QtDialogPlatform::GlobalFree(HGLOBAL block)
+{
+    return memory_.free(block);
+}
+
+Printers& QtDialogPlatform::RunTimePrinters()
+{
+    return PrintSystem::forThisThread();
+}
+
 // A number that names no window of this application (0 among them) gets
 // a context of the screen, so that a foreign owner still yields the
 // screen's resolution rather than none.
 HDC QtDialogPlatform::GetDC(HWND window)
 {
-    return contexts_.add(DeviceContext{OwnerWindow::find(window), 0});
+    return contexts_.add(DeviceContext{OwnerWindow::find(window), 0, {}, false});
 }
 
 std::int32_t QtDialogPlatform::ReleaseDC(HWND, HDC dc)

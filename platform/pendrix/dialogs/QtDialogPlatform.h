@@ -1,17 +1,22 @@
 #pragma once
 
 #include "pendrix/DialogPlatform.h"
+#include "platform/pendrix/dialogs/GlobalMemory.h"
 #include "platform/pendrix/dialogs/HandleTable.h"
 
 #include <QFont>
+#include <QString>
 #include <QPointer>
 #include <QWidget>
 
 namespace Pendrix {
 
-// The dialog services on Qt: Qt's own (non-native) file, colour and font
-// dialogs, modal to the owner window the record names, and device contexts
-// and fonts kept in handle tables of this object.
+class PrinterSettingsBlock;
+
+// The dialog services on Qt: Qt's own (non-native) file, colour, font and
+// print dialogs and message boxes, modal to the owner window the record
+// names; device contexts, fonts and global memory kept in handle tables of
+// this object; the printers of the thread's print system.
 class PENDRIX_EXPORT QtDialogPlatform : public DialogPlatform {
 public:
     QtDialogPlatform();
@@ -21,6 +26,14 @@ public:
     std::int32_t GetSaveFileNameA(OPENFILENAME& record) override;
     std::int32_t ChooseColorA(CHOOSECOLOR& record) override;
     std::int32_t ChooseFontA(CHOOSEFONT& record) override;
+    std::int32_t PrintDlgA(PRINTDLG& record) override;
+    std::int32_t MessageBoxA(HWND owner, const char* text, const char* caption, std::uint32_t style) override;
+
+    HGLOBAL GlobalAlloc(std::uint32_t flags, std::uint32_t bytes) override;
+    void* GlobalLock(HGLOBAL block) override;
+    std::int32_t GlobalUnlock(HGLOBAL block) override;
+    HGLOBAL GlobalFree(HGLOBAL block) override;
+    Printers& RunTimePrinters() override;
 
     HDC GetDC(HWND window) override;
     std::int32_t ReleaseDC(HWND window, HDC dc) override;
@@ -35,17 +48,23 @@ public:
 
 private:
     // A device context stands for its window (none: the screen) and the
-    // font selected into it (0: the application's font).
+    // font selected into it (0: the application's font); a printer's names
+    // its printer, and may serve for information only.
     struct DeviceContext {
         QPointer<QWidget> window;
         HFONT font = 0;
+        QString printer;
+        bool informationOnly = false;
     };
 
     QWidget* windowOf(HDC dc);
+    QByteArray namesOf(const QString& printer);
+    void answerPrintDialog(PRINTDLG& record, const PrinterSettingsBlock& settings, const QString& printer);
 
     HandleTable<QString> modules_{0x00010000};
     HandleTable<DeviceContext> contexts_{0x01000000};
     HandleTable<QFont> fonts_{0x02000000};
+    GlobalMemory memory_;
     HINSTANCE library_ = 0;
 };
 
