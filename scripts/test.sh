@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Installs and builds everything, starts the private MariaDB server and runs
-# all tests against it; the server is stopped again however the run ends.
+# Installs and builds everything, starts the private MariaDB server and the
+# private print system and runs all tests against them; both are stopped
+# again however the run ends.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 bash scripts/setup.sh
 
-trap 'scripts/mariadb-private.sh stop || true' EXIT
+trap 'scripts/cups-private.sh stop || true; scripts/mariadb-private.sh stop || true' EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
@@ -19,6 +20,17 @@ elif [[ "${CI:-}" == true ]]; then
     exit 1
 else
     echo "test: the private MariaDB server did not start; database tests will be skipped" >&2
+fi
+
+if scripts/cups-private.sh start >/dev/null; then
+    print_env="$(scripts/cups-private.sh env)"
+    eval "$print_env"
+elif [[ "${CI:-}" == true ]]; then
+    # Likewise the printer tests would turn into skips.
+    echo "test: the private print system did not start" >&2
+    exit 1
+else
+    echo "test: the private print system did not start; printer tests will be skipped" >&2
 fi
 
 export QT_QPA_PLATFORM=offscreen

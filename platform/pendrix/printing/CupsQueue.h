@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pendrix/PendrixExport.h"
+
 #include <QString>
 #include <optional>
 
@@ -8,7 +10,7 @@ namespace Pendrix {
 // What the print system's scheduler says about one of its queues, asked
 // when the object is made: the values the print dialog and the job settings
 // need that Qt does not give.
-class CupsQueue {
+class PENDRIX_EXPORT CupsQueue {
 public:
     explicit CupsQueue(const QString& name);
 
