@@ -42,11 +42,12 @@ std::int16_t duplexCode(QPrinter::DuplexMode mode)
 
 PrintDialog::PrintDialog(const PRINTDLG& record, const QByteArray& settings, const QByteArray& names,
                          QWidget* owner)
-    : printer_(QPrinter::HighResolution), dialog_(&printer_, owner)
+    : printer_(QPrinter::HighResolution)
 {
     const PrinterSettingsBlock block(settings);
     printer_.setPrinterName(presetName(block, names));
     presetFrom(block);
+    dialog_ = std::make_unique<QPrintDialog>(&printer_, owner);
     setOptions(record.Flags);
 }
 
@@ -79,11 +80,11 @@ void PrintDialog::presetFrom(const PrinterSettingsBlock& settings)
 
 void PrintDialog::setOptions(std::uint32_t flags)
 {
-    dialog_.setOption(QAbstractPrintDialog::PrintSelection, !(flags & PrintDlgFlag::NoSelection));
-    dialog_.setOption(QAbstractPrintDialog::PrintPageRange, !(flags & PrintDlgFlag::NoPageNums));
-    dialog_.setOption(QAbstractPrintDialog::PrintToFile,
+    dialog_->setOption(QAbstractPrintDialog::PrintSelection, !(flags & PrintDlgFlag::NoSelection));
+    dialog_->setOption(QAbstractPrintDialog::PrintPageRange, !(flags & PrintDlgFlag::NoPageNums));
+    dialog_->setOption(QAbstractPrintDialog::PrintToFile,
                       !(flags & (PrintDlgFlag::DisablePrintToFile | PrintDlgFlag::HidePrintToFile)));
-    dialog_.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
+    dialog_->setOption(QAbstractPrintDialog::PrintCollateCopies, true);
     printer_.setCollateCopies(flags & PrintDlgFlag::Collate);
 }
 

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <memory>
 
 namespace Pendrix {
 
@@ -15,7 +16,7 @@ class PrintDialog {
 public:
     PrintDialog(const PRINTDLG& record, const QByteArray& settings, const QByteArray& names, QWidget* owner);
 
-    QPrintDialog& dialog() { return dialog_; }
+    QPrintDialog& dialog() { return *dialog_; }
     // The printer chosen; empty when the user prints to a file.
     QString printerName() const;
     // The settings block of the choice: name, copies, orientation, duplex.
@@ -27,7 +28,8 @@ private:
     void setOptions(std::uint32_t flags);
 
     QPrinter printer_;
-    QPrintDialog dialog_;
+    // Made once the printer is preset: Qt's dialog reads it when it is built.
+    std::unique_ptr<QPrintDialog> dialog_;
 };
 
 } // namespace Pendrix
