@@ -2,7 +2,9 @@
 # Builds the dialog control's demo and runs it on a virtual screen under a
 # real window manager (scripts/with-window-manager.sh), saving a picture of
 # each dialog (and of the demo form) as PNG files, as users see them: with
-# the manager's frame and title bar.
+# the manager's frame and title bar. The print dialog lists the printers
+# of the private print system (scripts/cups-private.sh), started here and
+# stopped again unless it was already running.
 #
 #   bash scripts/cdg-screenshots.sh [FOLDER]    # default: build/cdg-screenshots
 #
@@ -17,6 +19,12 @@ cmake -S . -B "$build" >/dev/null
 cmake --build "$build" --target cdg-demo -j"$(nproc)"
 mkdir -p "$out"
 rm -f "$out"/*.png
+
+print_system_was_running=false
+scripts/cups-private.sh status >/dev/null 2>&1 && print_system_was_running=true
+trap '$print_system_was_running || scripts/cups-private.sh stop >/dev/null || true' EXIT
+scripts/cups-private.sh start >/dev/null
+eval "$(scripts/cups-private.sh env)"
 
 bash scripts/with-window-manager.sh "$build/examples/cdg-demo/cdg-demo" --screenshots "$out"
 ls -1 "$out"

@@ -37,7 +37,7 @@ DemoWindow::DemoWindow()
 
 const QList<const char*>& DemoWindow::methods()
 {
-    static const QList<const char*> built{"ShowOpen", "ShowSave", "ShowColor", "ShowFont"};
+    static const QList<const char*> built{"ShowOpen", "ShowSave", "ShowColor", "ShowFont", "ShowPrinter"};
     return built;
 }
 
@@ -62,5 +62,13 @@ void DemoWindow::run(const char* method)
     const std::optional<Pendrix::DialogError> error = Pendrix::DialogDispatch::call(cdg1_, method);
     properties_->showAfter();
     status_->setText(error ? tr("%1 failed: error %2, %3").arg(QLatin1String(method)).arg(error->number()).arg(error->description())
-                           : tr("%1 returned.").arg(QLatin1String(method)));
+                           : tr("%1 returned.").arg(QLatin1String(method)) + currentPrinter());
+}
+
+// The printer properties live in the run-time, not in the control, so the
+// table does not list them; the status line names the current printer.
+QString DemoWindow::currentPrinter() const
+{
+    const QString name = cdg1_->property("DeviceName").toString();
+    return name.isEmpty() ? QString() : tr(" Current printer: %1.").arg(name);
 }

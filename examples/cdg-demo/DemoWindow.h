@@ -21,6 +21,7 @@ public:
 
 private:
     void startingValues();
+    QString currentPrinter() const;
 
     cdg* cdg1_;
     PropertyTable* properties_;

@@ -27,6 +27,13 @@ ScreenshotRun::ScreenshotRun(DemoWindow& window, QString folder) : window_(windo
              if (auto* size = dialog.findChild<QLineEdit*>(QStringLiteral("fontSizeEdit")))
                  size->setText(QStringLiteral("10.5"));
          }},
+        {"ShowPrinter", QStringLiteral("print.png"),
+         [](QWidget& dialog) {
+             // Copies and two-sided printing are behind Qt's options button.
+             for (auto* button : dialog.findChildren<QPushButton*>())
+                 if (button->text().remove(u'&').startsWith(u"Options"))
+                     button->click();
+         }},
     };
 }
 

@@ -47,6 +47,7 @@ PrintDialog::PrintDialog(const PRINTDLG& record, const QByteArray& settings, con
     const PrinterSettingsBlock block(settings);
     printer_.setPrinterName(presetName(block, names));
     presetFrom(block);
+    printer_.setCollateCopies(record.Flags & PrintDlgFlag::Collate);
     dialog_ = std::make_unique<QPrintDialog>(&printer_, owner);
     setOptions(record.Flags);
 }
@@ -85,7 +86,6 @@ void PrintDialog::setOptions(std::uint32_t flags)
     dialog_->setOption(QAbstractPrintDialog::PrintToFile,
                       !(flags & (PrintDlgFlag::DisablePrintToFile | PrintDlgFlag::HidePrintToFile)));
     dialog_->setOption(QAbstractPrintDialog::PrintCollateCopies, true);
-    printer_.setCollateCopies(flags & PrintDlgFlag::Collate);
 }
 
 QString PrintDialog::printerName() const
