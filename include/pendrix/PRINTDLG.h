@@ -34,7 +34,10 @@ struct PRINTDLG {
     //@}
 };
 
+// The bits of PRINTDLG::Flags that the platform layer acts on.
 namespace PrintDlgFlag {
+// The flag bits, under the names of the control's cdlPD flags.
+//@{
 constexpr std::uint32_t NoSelection = 0x4;
 constexpr std::uint32_t NoPageNums = 0x8;
 constexpr std::uint32_t Collate = 0x10;
@@ -43,12 +46,16 @@ constexpr std::uint32_t ReturnDC = 0x100;
 constexpr std::uint32_t ReturnIC = 0x200;
 constexpr std::uint32_t DisablePrintToFile = 0x80000;
 constexpr std::uint32_t HidePrintToFile = 0x100000;
+//@}
 } // namespace PrintDlgFlag
 
-// GlobalAlloc: a block that can move in memory, and one that starts zeroed.
+// The flags of GlobalAlloc.
 namespace GlobalMemoryFlag {
+// A block that can move in memory, and one that starts zeroed.
+//@{
 constexpr std::uint32_t Moveable = 0x2;
 constexpr std::uint32_t ZeroInit = 0x40;
+//@}
 } // namespace GlobalMemoryFlag
 
 } // namespace Pendrix

@@ -3,42 +3,13 @@
 #include "dialogs/PrinterNamesBlock.h"
 #include "pendrix/Printer.h"
 #include "platform/pendrix/dialogs/ByteText.h"
+#include "platform/pendrix/printing/DuplexModes.h"
 
 #include <QPageLayout>
 #include <QPrinterInfo>
 #include <algorithm>
 
 namespace Pendrix {
-
-namespace {
-
-QPrinter::DuplexMode duplexMode(std::int16_t code)
-{
-    switch (code) {
-    case Printer::Vertical:
-        return QPrinter::DuplexLongSide;
-    case Printer::Horizontal:
-        return QPrinter::DuplexShortSide;
-    default:
-        return QPrinter::DuplexNone;
-    }
-}
-
-// Qt's automatic choice binds on the long side, as most printers do.
-std::int16_t duplexCode(QPrinter::DuplexMode mode)
-{
-    switch (mode) {
-    case QPrinter::DuplexLongSide:
-    case QPrinter::DuplexAuto:
-        return Printer::Vertical;
-    case QPrinter::DuplexShortSide:
-        return Printer::Horizontal;
-    default:
-        return Printer::Simplex;
-    }
-}
-
-} // namespace
 
 PrintDialog::PrintDialog(const PRINTDLG& record, const QByteArray& settings, const QByteArray& names,
                          QWidget* owner)
@@ -74,7 +45,7 @@ void PrintDialog::presetFrom(const PrinterSettingsBlock& settings)
     if (settings.orientation() == Printer::Landscape || settings.orientation() == Printer::Portrait)
         printer_.setPageOrientation(settings.orientation() == Printer::Landscape ? QPageLayout::Landscape
                                                                                    : QPageLayout::Portrait);
-    printer_.setDuplex(duplexMode(settings.duplex()));
+    printer_.setDuplex(DuplexModes::toMode(settings.duplex()));
     if (settings.copies() > 0)
         printer_.setCopyCount(settings.copies());
 }
@@ -99,7 +70,7 @@ PrinterSettingsBlock PrintDialog::answer() const
     PrinterSettingsBlock block =
         PrinterSettingsBlock::preset(printerName(), landscape ? Printer::Landscape : Printer::Portrait);
     block.setCopies(std::int16_t(std::clamp(printer_.copyCount(), 1, 0x7FFF)));
-    block.setDuplex(duplexCode(printer_.duplex()));
+    block.setDuplex(DuplexModes::fromMode(printer_.duplex()));
     return block;
 }
 

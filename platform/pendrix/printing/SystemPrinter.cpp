@@ -2,35 +2,16 @@
 
 #include "pendrix/DialogError.h"
 #include "platform/pendrix/printing/CupsQueue.h"
+#include "platform/pendrix/printing/DuplexModes.h"
 
 #include <QPrinter>
 
 namespace Pendrix {
 
-namespace {
-
-// The duplex codes of job settings and Qt's duplex modes. Qt's "automatic"
-// means the printer's own long-edge default.
-Printer::DuplexCode duplexCode(QPrinter::DuplexMode mode)
-{
-    switch (mode) {
-    case QPrinter::DuplexLongSide:
-    case QPrinter::DuplexAuto:
-        return Printer::Vertical;
-    case QPrinter::DuplexShortSide:
-        return Printer::Horizontal;
-    case QPrinter::DuplexNone:
-        break;
-    }
-    return Printer::Simplex;
-}
-
-} // namespace
-
 SystemPrinter::SystemPrinter(const QPrinterInfo& info, QObject* parent) : Printer(parent), info_(info)
 {
     if (exists())
-        duplex_ = duplexCode(info_.defaultDuplexMode());
+        duplex_ = DuplexModes::fromMode(info_.defaultDuplexMode());
 }
 
 SystemPrinter::~SystemPrinter() = default;
@@ -103,7 +84,7 @@ bool SystemPrinter::supportsDuplex(std::int16_t code) const
     if (code == Simplex)
         return true;
     for (const QPrinter::DuplexMode mode : info_.supportedDuplexModes()) {
-        if (mode != QPrinter::DuplexNone && mode != QPrinter::DuplexAuto && duplexCode(mode) == code)
+        if (mode != QPrinter::DuplexNone && mode != QPrinter::DuplexAuto && DuplexModes::fromMode(mode) == code)
             return true;
     }
     return false;
