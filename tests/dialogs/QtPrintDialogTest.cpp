@@ -8,6 +8,9 @@
 #include "tests/fixtures/ModalWindow.h"
 #include "tests/fixtures/PrivatePrintSystem.h"
 
+#include "ErrorNumber.h"
+#include "pendrix/DialogError.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QPrintDialog>
@@ -108,4 +111,23 @@ TEST_F(QtPrintDialog, TheDialogStartsFromTheCurrentPrintersDuplexAndCancelKeepsI
     EXPECT_TRUE(shortSide);
     EXPECT_EQ(control.DeviceName(), PrivatePrintSystem::duplexQueue);
     EXPECT_EQ(control.hOwner(), 1234);
+}
+
+TEST_F(QtPrintDialog, EveryControlReachesTheSameCurrentPrinter)
+{
+    printers.makeCurrent(queue(PrivatePrintSystem::plainQueue));
+    cdg first;
+    cdg second;
+    EXPECT_EQ(first.property("Impresora").value<QObject*>(), second.property("Impresora").value<QObject*>());
+    EXPECT_EQ(&first.Impresora(), &printers.current());
+
+    first.setCopies(5);
+    EXPECT_EQ(second.Impresora().Copies(), 5);
+    EXPECT_NO_THROW(first.setCopies(PrivatePrintSystem::maximumCopies + 1));
+    EXPECT_EQ(second.Impresora().Copies(), 5) << "refused silently";
+
+    EXPECT_EQ(errorNumber([&] { first.setOrientation(3); }), DialogError::InvalidPropertyValue);
+    first.setOrientation(Printer::Landscape);
+    EXPECT_EQ(second.Orientation(), Printer::Landscape);
+    first.setOrientation(Printer::Portrait);
 }
