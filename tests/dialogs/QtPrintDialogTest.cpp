@@ -3,6 +3,7 @@
 
 #include "pendrix/Printer.h"
 #include "pendrix/cdg.h"
+#include "platform/pendrix/dialogs/QtDialogPlatform.h"
 #include "platform/pendrix/printing/PrintSystem.h"
 
 #include "tests/fixtures/ModalWindow.h"
@@ -130,4 +131,19 @@ TEST_F(QtPrintDialog, EveryControlReachesTheSameCurrentPrinter)
     first.setOrientation(Printer::Landscape);
     EXPECT_EQ(second.Orientation(), Printer::Landscape);
     first.setOrientation(Printer::Portrait);
+}
+
+TEST_F(QtPrintDialog, ReturnDCAnswersADeviceContextOfTheChosenPrinter)
+{
+    printers.makeCurrent(queue(PrivatePrintSystem::plainQueue));
+    auto platform = std::make_shared<QtDialogPlatform>();
+    cdg control(platform);
+    control.setFlags(cdlPDReturnDC);
+    control.setHOwner(77);
+    whenModal<QPrintDialog>([](QPrintDialog& dialog) { dialog.accept(); });
+    control.ShowPrinter();
+    const HDC printerDc = control.hOwner();
+    EXPECT_NE(printerDc, 77);
+    EXPECT_GT(platform->GetDeviceCaps(printerDc, LOGPIXELSY), 0);
+    EXPECT_EQ(platform->ReleaseDC(0, printerDc), 1);
 }

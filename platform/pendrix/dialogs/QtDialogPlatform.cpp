@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontInfo>
+#include <QPrinter>
 #include <cmath>
 
 namespace Pendrix {
@@ -192,8 +193,11 @@ QWidget* QtDialogPlatform::windowOf(HDC dc)
 
 std::int32_t QtDialogPlatform::GetDeviceCaps(HDC dc, std::int32_t index)
 {
-    if (!contexts_.find(dc))
+    const DeviceContext* context = contexts_.find(dc);
+    if (!context)
         return 0;
+    if (!context->printer.isEmpty())
+        return printerCaps(context->printer, index);
     switch (index) {
     case LOGPIXELSX:
         return OwnerWindow::pixelsPerInch(windowOf(dc), Qt::Horizontal);
@@ -202,6 +206,16 @@ std::int32_t QtDialogPlatform::GetDeviceCaps(HDC dc, std::int32_t index)
     default:
         return 0;
     }
+}
+
+// A printer's context reports the resolution its jobs print at.
+std::int32_t QtDialogPlatform::printerCaps(const QString& printer, std::int32_t index)
+{
+    if (index != LOGPIXELSX && index != LOGPIXELSY)
+        return 0;
+    QPrinter job(QPrinter::HighResolution);
+    job.setPrinterName(printer);
+    return job.resolution();
 }
 
 HFONT QtDialogPlatform::CreateFontIndirectA(const LOGFONT& font)

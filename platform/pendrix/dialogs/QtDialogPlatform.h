@@ -59,6 +59,7 @@ private:
 
     QWidget* windowOf(HDC dc);
     QByteArray namesOf(const QString& printer);
+    static std::int32_t printerCaps(const QString& printer, std::int32_t index);
     void answerPrintDialog(PRINTDLG& record, const PrinterSettingsBlock& settings, const QString& printer);
 
     HandleTable<QString> modules_{0x00010000};
