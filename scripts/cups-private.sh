@@ -24,7 +24,7 @@ START_TIMEOUT=30
 # The most copies a job may ask for; small, so that a refusal can be tried.
 MAX_COPIES=99
 
-# name|device|model ("raw" or a PPD); the last line becomes the default.
+# name|device|model ("raw" or a PPD). The scheduler lists them sorted by name.
 TEST_QUEUES=(
     "Oficina|file:/dev/null|raw"
     "etiquetas_almacen|file:/dev/null|raw"
