@@ -57,7 +57,8 @@ scheduler_pid() {
     echo "$pid"
 }
 
-answers() { client timeout 5 lpstat -r 2>/dev/null | grep -q 'is running'; }
+# lpstat speaks the user's language; its answer is matched in English.
+answers() { client env LC_ALL=C timeout 5 lpstat -r 2>/dev/null | grep -q 'is running'; }
 
 is_running() { scheduler_pid >/dev/null && answers; }
 
