@@ -15,6 +15,8 @@
 set -euo pipefail
 
 REPO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# shellcheck source=scripts/private-service.sh
+source "$REPO_ROOT/scripts/private-service.sh"
 CUPS_DIR="${PENDRIX_CUPS_DIR:-$REPO_ROOT/build/cups}"
 PRINTERS="${PENDRIX_CUPS_PRINTERS:-test}"
 DUPLEX_PPD="$REPO_ROOT/tests/fixtures/duplex-printer.ppd"
@@ -22,7 +24,7 @@ START_TIMEOUT=30
 # The most copies a job may ask for; small, so that a refusal can be tried.
 MAX_COPIES=99
 
-# name|device|model ("raw" or a PPD); the last line becomes the default.
+# name|device|model ("raw" or a PPD). The scheduler lists them sorted by name.
 TEST_QUEUES=(
     "Oficina|file:/dev/null|raw"
     "etiquetas_almacen|file:/dev/null|raw"
@@ -47,22 +49,16 @@ init_paths() {
 # Every client program of this script talks to the private scheduler only.
 client() { CUPS_SERVER="$SOCKET" "$@"; }
 
-pid_alive() {
-    local stat
-    stat="$(cat "/proc/$1/stat" 2>/dev/null)" || return 1
-    stat="${stat##*) }"
-    [[ "${stat:0:1}" != Z ]]
-}
-
 scheduler_pid() {
     local pid
     [[ -s "$PID_FILE" ]] || return 1
     pid="$(<"$PID_FILE")"
-    [[ "$(cat "/proc/$pid/comm" 2>/dev/null)" == cupsd ]] && pid_alive "$pid" || return 1
+    is_process_of "$pid" cupsd || return 1
     echo "$pid"
 }
 
-answers() { client timeout 5 lpstat -r 2>/dev/null | grep -q 'is running'; }
+# lpstat speaks the user's language; its answer is matched in English.
+answers() { client env LC_ALL=C timeout 5 lpstat -r 2>/dev/null | grep -q 'is running'; }
 
 is_running() { scheduler_pid >/dev/null && answers; }
 
@@ -204,8 +200,6 @@ cmd_status() {
         return 3
     fi
 }
-
-shell_quote() { printf "'%s'" "${1//\'/\'\\\'\'}"; }
 
 cmd_env() {
     is_running || die "scheduler not running (run: $0 start)"

@@ -12,6 +12,8 @@
 set -euo pipefail
 
 REPO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# shellcheck source=scripts/private-service.sh
+source "$REPO_ROOT/scripts/private-service.sh"
 DB_DIR="${TASQUEL_DB_DIR:-$REPO_ROOT/build/mariadb}"
 # 0 makes a server that compares table names by case, to try what a user's
 # own server may do; it must match the value the data folder was made with.
@@ -38,18 +40,7 @@ init_paths() {
 
 admin() { mariadb-admin --no-defaults --socket="$SOCKET" -uroot "$@"; }
 
-# kill -0 is not enough: a killed server can linger as a zombie until it is
-# reaped, and after a reboot the pid may belong to some other program.
-pid_alive() {
-    local stat
-    stat="$(cat "/proc/$1/stat" 2>/dev/null)" || return 1
-    stat="${stat##*) }"
-    [[ "${stat:0:1}" != Z ]]
-}
-
-is_server_process() {
-    [[ "$(cat "/proc/$1/comm" 2>/dev/null)" == mariadbd ]] && pid_alive "$1"
-}
+is_server_process() { is_process_of "$1" mariadbd; }
 
 server_pid() {
     local pid
@@ -229,8 +220,6 @@ cmd_status() {
         return 3
     fi
 }
-
-shell_quote() { printf "'%s'" "${1//\'/\'\\\'\'}"; }
 
 cmd_env() {
     is_running || die "server not running (run: $0 start)"

@@ -11,27 +11,24 @@ trap 'scripts/cups-private.sh stop || true; scripts/mariadb-private.sh stop || t
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-if scripts/mariadb-private.sh start >/dev/null; then
-    server_env="$(scripts/mariadb-private.sh env)"
-    eval "$server_env"
-elif [[ "${CI:-}" == true ]]; then
-    # In CI a missing server would silently turn the database tests into skips.
-    echo "test: the private MariaDB server did not start" >&2
-    exit 1
-else
-    echo "test: the private MariaDB server did not start; database tests will be skipped" >&2
-fi
+# Starts a private server and exports its environment. In CI a server that
+# does not start fails the run: its tests would otherwise silently turn into
+# skips.
+start_private() {
+    local script="$1" what="$2" tests="$3" env
+    if "scripts/$script" start >/dev/null; then
+        env="$("scripts/$script" env)"
+        eval "$env"
+    elif [[ "${CI:-}" == true ]]; then
+        echo "test: the $what did not start" >&2
+        exit 1
+    else
+        echo "test: the $what did not start; $tests tests will be skipped" >&2
+    fi
+}
 
-if scripts/cups-private.sh start >/dev/null; then
-    print_env="$(scripts/cups-private.sh env)"
-    eval "$print_env"
-elif [[ "${CI:-}" == true ]]; then
-    # Likewise the printer tests would turn into skips.
-    echo "test: the private print system did not start" >&2
-    exit 1
-else
-    echo "test: the private print system did not start; printer tests will be skipped" >&2
-fi
+start_private mariadb-private.sh "private MariaDB server" database
+start_private cups-private.sh "private print system" printer
 
 export QT_QPA_PLATFORM=offscreen
 status=0

@@ -71,7 +71,8 @@ TEST_F(PrintSystemTest, JobSettingsStartAtThePrintersDefaults)
         SCOPED_TRACE(printer->DeviceName().toStdString());
         EXPECT_EQ(printer->Orientation(), Printer::Portrait);
         EXPECT_EQ(printer->Copies(), 1);
-        EXPECT_EQ(printer->Duplex(), Printer::Simplex);
+        const bool duplex = printer->DeviceName() == PrivatePrintSystem::duplexQueue;
+        EXPECT_EQ(printer->Duplex(), duplex ? Printer::Vertical : Printer::Simplex);
     }
 }
 
