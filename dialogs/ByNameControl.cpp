@@ -44,6 +44,18 @@ void ByNameControl::ShowPrinter()
     keepError([](_cdg& control) { control.ShowPrinter(); });
 }
 
+QVariant ByNameControl::ShowIcon()
+{
+    keepError([](_cdg& control) { control.ShowIcon(); });
+    return {};
+}
+
+QVariant ByNameControl::ShowAbout()
+{
+    keepError([](_cdg& control) { control.ShowAbout(); });
+    return {};
+}
+
 QString ByNameControl::DeviceNameByName()
 {
     QString name;

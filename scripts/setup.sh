@@ -12,7 +12,7 @@ REPO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 PACKAGES=(
     cmake g++ make pkg-config dpkg-dev file
-    qt6-base-dev libqt6sql6-odbc
+    qt6-base-dev libqt6sql6-odbc libqt6svg6
     cups cups-client libcups2-dev
     qt6-tools-dev designer-qt6
     unixodbc unixodbc-dev odbc-mariadb

@@ -46,6 +46,12 @@ public:
     Q_INVOKABLE void ShowFont();
     Q_INVOKABLE void ShowPrinter();
     //@}
+    // The same for the icon picker and the about box, answering an empty
+    // variant.
+    //@{
+    Q_INVOKABLE QVariant ShowIcon();
+    Q_INVOKABLE QVariant ShowAbout();
+    //@}
 
     // The printer properties by name, keeping an error instead of throwing
     // it: a failed read answers an empty name, orientation 0.

@@ -17,6 +17,10 @@ using HFONT = HGDIOBJ;
 using HGLOBAL = std::int32_t;
 //@}
 
+// Icons are named the same way, in one table for the whole process, so
+// that an icon one control picked can be shown by another.
+using HICON = std::int32_t;
+
 // Red in the low byte, then green, then blue.
 using COLORREF = std::uint32_t;
 

@@ -22,6 +22,9 @@ constexpr std::int32_t LOGPIXELSX = 88;
 constexpr std::int32_t LOGPIXELSY = 90;
 //@}
 
+// The size of the path buffers the shell services fill.
+constexpr std::uint32_t MAX_PATH = 260;
+
 // The operating-system services the dialog control calls, with the
 // platform's names, records and result conventions: a dialog answers
 // non-zero when the user confirmed and 0 when the user cancelled or the
@@ -82,6 +85,23 @@ public:
     virtual HINSTANCE LibraryInstance() = 0;
     virtual QString LibraryFolder() = 0;
     //@}
+
+    // The icon picker: shows the icons of the file in `path` (a buffer of
+    // pathSize bytes, MAX_PATH when 0) starting at *index; on confirming,
+    // the chosen file is in `path` and its icon's number in *index.
+    virtual std::int32_t PickIconDlg(HWND owner, char* path, std::uint32_t pathSize, std::int32_t* index) = 0;
+    // Makes a large (32 px) and a small (16 px) icon of each of `count`
+    // icons of the file from `index` on; either receiver may be null.
+    // Answers the number of icons made.
+    virtual std::uint32_t ExtractIconExA(const char* file, std::int32_t index, HICON* large, HICON* small,
+                                         std::uint32_t count) = 0;
+    // A new handle of the same picture; 0 for a handle that names no icon.
+    virtual HICON CopyIcon(HICON icon) = 0;
+    // Frees an icon; non-zero on success.
+    virtual std::int32_t DestroyIcon(HICON icon) = 0;
+    // The about box of an application: `app` is its title, or title#first
+    // line; `other` more text under it; icon 0 shows the application's own.
+    virtual std::int32_t ShellAboutA(HWND owner, const char* app, const char* other, HICON icon) = 0;
 };
 
 } // namespace Pendrix

@@ -8,6 +8,7 @@ class Printer;
 }
 
 #include <QString>
+#include <QVariant>
 #include <cstdint>
 
 // The function table of cdg for callers in C++, in interface order. Texts
@@ -138,6 +139,14 @@ public:
     // choice becomes the current printer with its copies, duplex and
     // orientation, and hOwner takes the device context the dialog answered.
     virtual void ShowPrinter() = 0;
+    // Runs the icon picker on FileName (which it leaves as it was); a
+    // confirmed icon goes into hIcon, small if IconSize was never read or
+    // set, else large. Answers an empty variant.
+    virtual QVariant ShowIcon() = 0;
+    // Shows the about box of AppName (title, or title#first line) with
+    // DialogPrompt and hIcon; an empty AppName becomes one NUL character.
+    // Answers an empty variant.
+    virtual QVariant ShowAbout() = 0;
 
     // The run-time's current printer, which every control of the thread
     // shares: its name, its copies (a value it refuses is ignored) and its

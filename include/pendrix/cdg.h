@@ -146,6 +146,8 @@ public:
     void ShowColor() override;
     void ShowFont() override;
     void ShowPrinter() override;
+    QVariant ShowIcon() override;
+    QVariant ShowAbout() override;
 
     QString DeviceName() override;
     void setCopies(std::int16_t value) override;
@@ -169,6 +171,7 @@ private:
     void handleCancel() const;
     Pendrix::Printer& currentPrinter();
     void showPrinterError(const Pendrix::DialogError& error);
+    void pickIcon(QByteArray& path);
 
     std::shared_ptr<Pendrix::DialogPlatform> platform_;
     Pendrix::FileDialogRecord fileRecord_;

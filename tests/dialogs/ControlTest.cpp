@@ -193,13 +193,23 @@ TEST_F(Control, ActionRunsTheDialogOfItsNumber)
 
 TEST_F(Control, ActionOfADialogNotInThisBuildFailsByName)
 {
-    const char* methods[] = {"ShowHelp", "ShowAbout",      "ShowFolder",  "ShowFormat",
-                             "ShowIcon", "ShowObjectProp", "ShowRestart", "ShowRun",    "ShowShutDown"};
-    for (int value = cdlgHelp; value <= cdlgShutDown; ++value) {
-        const std::optional<DialogError> error = DialogDispatch::set(&control, "Action", value);
-        ASSERT_TRUE(error) << value;
+    const struct {
+        int value;
+        const char* method;
+    } missing[] = {
+        {cdlgHelp, "ShowHelp"},
+        {cdlgFolder, "ShowFolder"},
+        {cdlgFormat, "ShowFormat"},
+        {cdlgObjectProp, "ShowObjectProp"},
+        {cdlgRestart, "ShowRestart"},
+        {cdlgRun, "ShowRun"},
+        {cdlgShutDown, "ShowShutDown"},
+    };
+    for (const auto& m : missing) {
+        const std::optional<DialogError> error = DialogDispatch::set(&control, "Action", m.value);
+        ASSERT_TRUE(error) << m.value;
         EXPECT_EQ(error->number(), DialogError::Unsupported);
-        EXPECT_TRUE(error->description().endsWith(QLatin1String(methods[value - cdlgHelp]))) << value;
+        EXPECT_TRUE(error->description().endsWith(QLatin1String(m.method))) << m.value;
     }
     EXPECT_EQ(dialogsShown(), 0u);
 }

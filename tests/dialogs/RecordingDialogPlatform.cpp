@@ -162,3 +162,38 @@ std::function<std::int32_t(OPENFILENAME&)> RecordingDialogPlatform::confirmFile(
         return 1;
     };
 }
+
+std::int32_t RecordingDialogPlatform::PickIconDlg(HWND owner, char* path, std::uint32_t pathSize, std::int32_t* index)
+{
+    pickIconDialogs.push_back({owner, QByteArray(path, MAX_PATH), pathSize, *index});
+    return answerPickIcon ? answerPickIcon(path, index) : 0;
+}
+
+std::uint32_t RecordingDialogPlatform::ExtractIconExA(const char* file, std::int32_t index, HICON* large, HICON* small,
+                                                      std::uint32_t count)
+{
+    iconCalls.append(QStringLiteral("ExtractIconExA(%1,%2,%3)").arg(QString::fromUtf8(file)).arg(index).arg(count));
+    if (iconsExtracted > 0) {
+        *large = largeIcon;
+        *small = smallIcon;
+    }
+    return iconsExtracted;
+}
+
+HICON RecordingDialogPlatform::CopyIcon(HICON icon)
+{
+    iconCalls.append(QStringLiteral("CopyIcon(0x%1)").arg(icon, 0, 16));
+    return icon + CopyOffset;
+}
+
+std::int32_t RecordingDialogPlatform::DestroyIcon(HICON icon)
+{
+    iconCalls.append(QStringLiteral("DestroyIcon(0x%1)").arg(icon, 0, 16));
+    return 1;
+}
+
+std::int32_t RecordingDialogPlatform::ShellAboutA(HWND owner, const char* app, const char* other, HICON icon)
+{
+    aboutBoxes.push_back({owner, bytes(app), bytes(other), icon});
+    return 1;
+}

@@ -70,6 +70,38 @@ public:
     Pendrix::HINSTANCE LibraryInstance() override { return libraryInstance; }
     QString LibraryFolder() override { return libraryFolder; }
 
+    struct PickIconCall {
+        Pendrix::HWND owner = 0;
+        QByteArray path;    // MAX_PATH bytes from the buffer
+        std::uint32_t pathSize = 0;
+        std::int32_t index = 0;
+    };
+    struct AboutCall {
+        Pendrix::HWND owner = 0;
+        QByteArray app;
+        QByteArray other;
+        Pendrix::HICON icon = 0;
+    };
+    std::int32_t PickIconDlg(Pendrix::HWND owner, char* path, std::uint32_t pathSize, std::int32_t* index) override;
+    std::uint32_t ExtractIconExA(const char* file, std::int32_t index, Pendrix::HICON* large, Pendrix::HICON* small,
+                                 std::uint32_t count) override;
+    Pendrix::HICON CopyIcon(Pendrix::HICON icon) override;
+    std::int32_t DestroyIcon(Pendrix::HICON icon) override;
+    std::int32_t ShellAboutA(Pendrix::HWND owner, const char* app, const char* other, Pendrix::HICON icon) override;
+
+    std::vector<PickIconCall> pickIconDialogs;
+    std::vector<AboutCall> aboutBoxes;
+    // Answers the icon picker; it may write the buffer and the index.
+    std::function<std::int32_t(char* path, std::int32_t* index)> answerPickIcon;
+    // What ExtractIconExA answers: how many icons, and their handles.
+    std::uint32_t iconsExtracted = 1;
+    Pendrix::HICON largeIcon = 0x7100;
+    Pendrix::HICON smallIcon = 0x7200;
+    // CopyIcon answers the icon it copies plus this.
+    static constexpr Pendrix::HICON CopyOffset = 0x10000;
+    // The icon services in call order, e.g. "ExtractIconExA(/a.ico,2,1)".
+    QStringList iconCalls;
+
     // An answer that confirms a file dialog with these bytes at the start of
     // the file and title buffers.
     static std::function<std::int32_t(Pendrix::OPENFILENAME&)> confirmFile(const QByteArray& file,

@@ -46,6 +46,16 @@ public:
     HINSTANCE LibraryInstance() override;
     QString LibraryFolder() override;
 
+    // The icon picker, icons and about box (QtShellIcons.cpp).
+    //@{
+    std::int32_t PickIconDlg(HWND owner, char* path, std::uint32_t pathSize, std::int32_t* index) override;
+    std::uint32_t ExtractIconExA(const char* file, std::int32_t index, HICON* large, HICON* small,
+                                 std::uint32_t count) override;
+    HICON CopyIcon(HICON icon) override;
+    std::int32_t DestroyIcon(HICON icon) override;
+    std::int32_t ShellAboutA(HWND owner, const char* app, const char* other, HICON icon) override;
+    //@}
+
 private:
     // A device context stands for its window (none: the screen) and the
     // font selected into it (0: the application's font); a printer's names
