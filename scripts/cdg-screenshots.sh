@@ -4,7 +4,9 @@
 # each dialog (and of the demo form) as PNG files, as users see them: with
 # the manager's frame and title bar. The print dialog lists the printers
 # of the private print system (scripts/cups-private.sh), started here and
-# stopped again unless it was already running.
+# stopped again unless it was already running. The icon picker is shown on
+# openbox's picture (icon.png), the about box with the demo's texts and
+# this machine's system (about.png).
 #
 #   bash scripts/cdg-screenshots.sh [FOLDER]    # default: build/cdg-screenshots
 #

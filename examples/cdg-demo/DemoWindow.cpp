@@ -37,7 +37,8 @@ DemoWindow::DemoWindow()
 
 const QList<const char*>& DemoWindow::methods()
 {
-    static const QList<const char*> built{"ShowOpen", "ShowSave", "ShowColor", "ShowFont", "ShowPrinter"};
+    static const QList<const char*> built{"ShowOpen", "ShowSave", "ShowColor", "ShowFont", "ShowPrinter",
+                                            "ShowIcon", "ShowAbout"};
     return built;
 }
 
@@ -52,6 +53,9 @@ void DemoWindow::startingValues()
     cdg1_->setFontName(QStringLiteral("DejaVu Sans"));
     cdg1_->setFontSize(12);
     cdg1_->setBold(true);
+    // The about box takes "title#first line".
+    cdg1_->setAppName(tr("About the demo#Pendrix cdg demo"));
+    cdg1_->setDialogPrompt(tr("A form hosting the dialog control."));
 }
 
 void DemoWindow::run(const char* method)

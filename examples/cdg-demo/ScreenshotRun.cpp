@@ -34,6 +34,15 @@ ScreenshotRun::ScreenshotRun(DemoWindow& window, QString folder) : window_(windo
                  if (button->text().remove(u'&').startsWith(u"Options"))
                      button->click();
          }},
+        {"ShowIcon", QStringLiteral("icon.png"),
+         [](QWidget& dialog) {
+             // A picture every set-up machine has (openbox's).
+             if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("iconFileEdit"))) {
+                 file->setText(QStringLiteral("/usr/share/pixmaps/openbox.png"));
+                 Q_EMIT file->editingFinished();
+             }
+         }},
+        {"ShowAbout", QStringLiteral("about.png"), nullptr},
     };
 }
 

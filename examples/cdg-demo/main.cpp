@@ -1,9 +1,11 @@
 #include "DemoWindow.h"
 #include "ScreenshotRun.h"
+#include "pendrix/IconFace.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QPixmap>
 #include <QTimer>
 
 // cdg-demo                      try the dialog control by hand
@@ -11,6 +13,8 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The about box shows the application's own icon while hIcon is 0.
+    app.setWindowIcon(QPixmap::fromImage(Pendrix::IconFace::image()));
     QCommandLineParser options;
     options.addHelpOption();
     const QCommandLineOption screenshots(QStringLiteral("screenshots"),

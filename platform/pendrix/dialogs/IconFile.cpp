@@ -32,6 +32,8 @@ QString desktopIconKey(const QString& path)
 
 QList<QIcon> IconFile::icons(const QString& path)
 {
+    if (path.isEmpty())
+        return {};
     if (path.endsWith(u".desktop", Qt::CaseInsensitive))
         return desktopEntryIcon(path);
     return images(path);
