@@ -46,13 +46,13 @@ public:
     virtual QString DialogPrompt() const = 0;
     virtual void setDialogPrompt(const QString& value) = 0;
     //@}
-    // The application name of the about box, which is not in this build.
+    // The application text of the about box: its title, or title#first line.
     //@{
     virtual QString AppName() const = 0;
     virtual void setAppName(const QString& value) = 0;
     //@}
-    // The icon handle of the run, about and icon dialogs, which are not in
-    // this build.
+    // The icon handle the icon picker answers in and the about box shows
+    // (0: the application's own icon).
     //@{
     virtual void setHIcon(std::int32_t value) = 0;
     virtual std::int32_t hIcon() const = 0;
