@@ -44,6 +44,12 @@ void ByNameControl::ShowPrinter()
     keepError([](_cdg& control) { control.ShowPrinter(); });
 }
 
+QString ByNameControl::ShowFolder()
+{
+    keepError([](_cdg& control) { control.ShowFolder(); });
+    return {};
+}
+
 QString ByNameControl::DeviceNameByName()
 {
     QString name;

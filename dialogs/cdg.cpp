@@ -53,7 +53,7 @@ constexpr ActionEntry actionTable[] = {
     {"ShowPrinter", [](_cdg& control) { control.ShowPrinter(); }},
     {"ShowHelp", nullptr},
     {"ShowAbout", nullptr},
-    {"ShowFolder", nullptr},
+    {"ShowFolder", [](_cdg& control) { control.ShowFolder(); }},
     {"ShowFormat", nullptr},
     {"ShowIcon", nullptr},
     {"ShowObjectProp", nullptr},

@@ -46,6 +46,9 @@ public:
     Q_INVOKABLE void ShowFont();
     Q_INVOKABLE void ShowPrinter();
     //@}
+    // Runs _cdg's ShowFolder, keeping an error instead of throwing it;
+    // answers the empty text.
+    Q_INVOKABLE QString ShowFolder();
 
     // The printer properties by name, keeping an error instead of throwing
     // it: a failed read answers an empty name, orientation 0.

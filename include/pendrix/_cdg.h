@@ -100,7 +100,8 @@ public:
     virtual std::int32_t FilterIndex() const = 0;
     virtual void setFilterIndex(std::int32_t value) = 0;
     //@}
-    // The folder the open and save dialogs start in.
+    // The folder the open, save and folder-browse dialogs start in; the
+    // folder-browse dialog answers in it too.
     //@{
     virtual QString InitDir() const = 0;
     virtual void setInitDir(const QString& value) = 0;
@@ -138,6 +139,9 @@ public:
     // choice becomes the current printer with its copies, duplex and
     // orientation, and hOwner takes the device context the dialog answered.
     virtual void ShowPrinter() = 0;
+    // Runs the folder-browse dialog from the folder InitDir names; a
+    // confirmed folder goes into InitDir. Answers the empty text.
+    virtual QString ShowFolder() = 0;
 
     // The run-time's current printer, which every control of the thread
     // shares: its name, its copies (a value it refuses is ignored) and its

@@ -146,6 +146,7 @@ public:
     void ShowColor() override;
     void ShowFont() override;
     void ShowPrinter() override;
+    QString ShowFolder() override;
 
     QString DeviceName() override;
     void setCopies(std::int16_t value) override;

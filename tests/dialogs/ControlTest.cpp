@@ -196,6 +196,9 @@ TEST_F(Control, ActionOfADialogNotInThisBuildFailsByName)
     const char* methods[] = {"ShowHelp", "ShowAbout",      "ShowFolder",  "ShowFormat",
                              "ShowIcon", "ShowObjectProp", "ShowRestart", "ShowRun",    "ShowShutDown"};
     for (int value = cdlgHelp; value <= cdlgShutDown; ++value) {
+        // A method this build has is left to the tests of its dialog.
+        if (control.metaObject()->indexOfMethod(methods[value - cdlgHelp] + QByteArray("()")) >= 0)
+            continue;
         const std::optional<DialogError> error = DialogDispatch::set(&control, "Action", value);
         ASSERT_TRUE(error) << value;
         EXPECT_EQ(error->number(), DialogError::Unsupported);
