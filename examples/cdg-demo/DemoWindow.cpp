@@ -37,7 +37,8 @@ DemoWindow::DemoWindow()
 
 const QList<const char*>& DemoWindow::methods()
 {
-    static const QList<const char*> built{"ShowOpen", "ShowSave", "ShowColor", "ShowFont", "ShowPrinter"};
+    static const QList<const char*> built{"ShowOpen", "ShowSave", "ShowColor", "ShowFont", "ShowPrinter",
+                                          "ShowFolder"};
     return built;
 }
 
@@ -52,6 +53,7 @@ void DemoWindow::startingValues()
     cdg1_->setFontName(QStringLiteral("DejaVu Sans"));
     cdg1_->setFontSize(12);
     cdg1_->setBold(true);
+    cdg1_->setDialogPrompt(tr("Choose a folder"));
 }
 
 void DemoWindow::run(const char* method)

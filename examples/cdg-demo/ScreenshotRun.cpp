@@ -34,6 +34,7 @@ ScreenshotRun::ScreenshotRun(DemoWindow& window, QString folder) : window_(windo
                  if (button->text().remove(u'&').startsWith(u"Options"))
                      button->click();
          }},
+        {"ShowFolder", QStringLiteral("folder.png"), nullptr},
     };
 }
 
