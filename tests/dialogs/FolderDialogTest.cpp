@@ -2,6 +2,7 @@
 #include "pendrix/cdg.h"
 
 #include "tests/fixtures/ModalWindow.h"
+#include "tests/fixtures/PrivatePrintSystem.h"
 
 #include "DialogParts.h"
 #include "RecordingDialogPlatform.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -138,4 +140,29 @@ TEST(QtFolderDialog, PicksAFolderMadeByTheTest)
     const QString before = control.InitDir();
     control.ShowFolder();
     EXPECT_EQ(control.InitDir(), before);
+}
+
+// Under Folder_PRINTER the window lists the print system's printers; the
+// one picked has no file-system path, so InitDir stays as it was.
+TEST(QtFolderDialog, ListsThePrintersForThePrinterFlag)
+{
+    REQUIRE_PRINT_SYSTEM();
+    cdg control;
+    control.setInitDir(QStringLiteral("/tmp"));
+    control.setFlags(Folder_PRINTER);
+
+    QStringList listed;
+    whenModal<QDialog>([&](QDialog& dialog) {
+        auto* names = partOrCancel<QListWidget>(dialog, u"names");
+        if (!names)
+            return;
+        for (int row = 0; row < names->count(); ++row)
+            listed.append(names->item(row)->text());
+        names->setCurrentRow(int(listed.indexOf(PrivatePrintSystem::plainQueue)));
+        dialog.accept();
+    });
+    control.ShowFolder();
+    EXPECT_TRUE(listed.contains(PrivatePrintSystem::plainQueue)) << listed.join(u',').toStdString();
+    EXPECT_TRUE(listed.contains(PrivatePrintSystem::duplexQueue));
+    EXPECT_EQ(control.InitDir(), QStringLiteral("/tmp"));
 }
