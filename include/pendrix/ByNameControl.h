@@ -37,6 +37,9 @@ public:
     // Forgets the last error.
     void clearLastError() { lastError_.reset(); }
 
+    // Runs _cdg's ShowFolder, keeping an error instead of throwing it;
+    // answers the empty text.
+    Q_INVOKABLE QString ShowFolder();
     // Run the dialogs of _cdg's Show methods, keeping an error instead of
     // throwing it.
     //@{
@@ -46,9 +49,6 @@ public:
     Q_INVOKABLE void ShowFont();
     Q_INVOKABLE void ShowPrinter();
     //@}
-    // Runs _cdg's ShowFolder, keeping an error instead of throwing it;
-    // answers the empty text.
-    Q_INVOKABLE QString ShowFolder();
 
     // The printer properties by name, keeping an error instead of throwing
     // it: a failed read answers an empty name, orientation 0.

@@ -40,7 +40,7 @@ public:
     virtual QString DialogTitle() const = 0;
     virtual void setDialogTitle(const QString& value) = 0;
     //@}
-    // The prompt of the shell dialogs, which are not in this build.
+    // The prompt of the shell dialogs; the folder-browse dialog's title.
     //@{
     virtual QString DialogPrompt() const = 0;
     virtual void setDialogPrompt(const QString& value) = 0;
@@ -127,6 +127,9 @@ public:
     virtual void setRGBResult(std::int32_t value) = 0;
     //@}
 
+    // Runs the folder-browse dialog from the folder InitDir names; a
+    // confirmed folder goes into InitDir. Answers the empty text.
+    virtual QString ShowFolder() = 0;
     // Run the open, save, colour and font dialogs, which write what the user
     // chose back into the properties.
     //@{
@@ -139,9 +142,6 @@ public:
     // choice becomes the current printer with its copies, duplex and
     // orientation, and hOwner takes the device context the dialog answered.
     virtual void ShowPrinter() = 0;
-    // Runs the folder-browse dialog from the folder InitDir names; a
-    // confirmed folder goes into InitDir. Answers the empty text.
-    virtual QString ShowFolder() = 0;
 
     // The run-time's current printer, which every control of the thread
     // shares: its name, its copies (a value it refuses is ignored) and its
