@@ -56,6 +56,12 @@ QVariant ByNameControl::ShowAbout()
     return {};
 }
 
+QString ByNameControl::ShowFolder()
+{
+    keepError([](_cdg& control) { control.ShowFolder(); });
+    return {};
+}
+
 QString ByNameControl::DeviceNameByName()
 {
     QString name;

@@ -53,7 +53,7 @@ constexpr ActionEntry actionTable[] = {
     {"ShowPrinter", [](_cdg& control) { control.ShowPrinter(); }},
     {"ShowHelp", nullptr},
     {"ShowAbout", [](_cdg& control) { control.ShowAbout(); }},
-    {"ShowFolder", nullptr},
+    {"ShowFolder", [](_cdg& control) { control.ShowFolder(); }},
     {"ShowFormat", nullptr},
     {"ShowIcon", [](_cdg& control) { control.ShowIcon(); }},
     {"ShowObjectProp", nullptr},

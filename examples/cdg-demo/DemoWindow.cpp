@@ -38,7 +38,7 @@ DemoWindow::DemoWindow()
 const QList<const char*>& DemoWindow::methods()
 {
     static const QList<const char*> built{"ShowOpen", "ShowSave", "ShowColor", "ShowFont", "ShowPrinter",
-                                            "ShowIcon", "ShowAbout"};
+                                            "ShowIcon", "ShowAbout", "ShowFolder"};
     return built;
 }
 

@@ -43,6 +43,7 @@ ScreenshotRun::ScreenshotRun(DemoWindow& window, QString folder) : window_(windo
              }
          }},
         {"ShowAbout", QStringLiteral("about.png"), nullptr},
+        {"ShowFolder", QStringLiteral("folder.png"), nullptr},
     };
 }
 

@@ -37,6 +37,9 @@ public:
     // Forgets the last error.
     void clearLastError() { lastError_.reset(); }
 
+    // Runs _cdg's ShowFolder, keeping an error instead of throwing it;
+    // answers the empty text.
+    Q_INVOKABLE QString ShowFolder();
     // Run the dialogs of _cdg's Show methods, keeping an error instead of
     // throwing it.
     //@{

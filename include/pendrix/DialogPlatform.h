@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pendrix/BROWSEINFO.h"
 #include "pendrix/CHOOSECOLOR.h"
 #include "pendrix/CHOOSEFONT.h"
 #include "pendrix/DialogHandles.h"
@@ -102,6 +103,17 @@ public:
     // The about box of an application: `app` is its title, or title#first
     // line; `other` more text under it; icon 0 shows the application's own.
     virtual std::int32_t ShellAboutA(HWND owner, const char* app, const char* other, HICON icon) = 0;
+    // The folder-browse dialog: the chosen item, which the caller frees
+    // with CoTaskMemFree; 0 when the user cancelled.
+    virtual PIDLIST SHBrowseForFolderA(BROWSEINFO& record) = 0;
+    // Writes the item's path and a NUL into a buffer of MAX_PATH bytes;
+    // 0 when the item has no file-system path.
+    virtual std::int32_t SHGetPathFromIDListA(PIDLIST item, char* path) = 0;
+    // The item of a path, for the root of the folder-browse dialog; 0 for
+    // the empty path.
+    virtual PIDLIST IDListFromPath(const char* path) = 0;
+    // Frees an item.
+    virtual void CoTaskMemFree(PIDLIST item) = 0;
 };
 
 } // namespace Pendrix

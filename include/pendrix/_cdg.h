@@ -41,7 +41,7 @@ public:
     virtual QString DialogTitle() const = 0;
     virtual void setDialogTitle(const QString& value) = 0;
     //@}
-    // The prompt of the shell dialogs, which are not in this build.
+    // The prompt of the shell dialogs; the folder-browse dialog's title.
     //@{
     virtual QString DialogPrompt() const = 0;
     virtual void setDialogPrompt(const QString& value) = 0;
@@ -101,7 +101,8 @@ public:
     virtual std::int32_t FilterIndex() const = 0;
     virtual void setFilterIndex(std::int32_t value) = 0;
     //@}
-    // The folder the open and save dialogs start in.
+    // The folder the open, save and folder-browse dialogs start in; the
+    // folder-browse dialog answers in it too.
     //@{
     virtual QString InitDir() const = 0;
     virtual void setInitDir(const QString& value) = 0;
@@ -127,6 +128,9 @@ public:
     virtual void setRGBResult(std::int32_t value) = 0;
     //@}
 
+    // Runs the folder-browse dialog from the folder InitDir names; a
+    // confirmed folder goes into InitDir. Answers the empty text.
+    virtual QString ShowFolder() = 0;
     // Run the open, save, colour and font dialogs, which write what the user
     // chose back into the properties.
     //@{

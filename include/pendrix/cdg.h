@@ -141,6 +141,7 @@ public:
     std::int32_t RGBResult() const override { return std::int32_t(font_.color); }
     void setRGBResult(std::int32_t value) override { font_.color = Pendrix::COLORREF(value); }
 
+    QString ShowFolder() override;
     void ShowOpen() override;
     void ShowSave() override;
     void ShowColor() override;

@@ -198,7 +198,6 @@ TEST_F(Control, ActionOfADialogNotInThisBuildFailsByName)
         const char* method;
     } missing[] = {
         {cdlgHelp, "ShowHelp"},
-        {cdlgFolder, "ShowFolder"},
         {cdlgFormat, "ShowFormat"},
         {cdlgObjectProp, "ShowObjectProp"},
         {cdlgRestart, "ShowRestart"},

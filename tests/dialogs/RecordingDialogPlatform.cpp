@@ -197,3 +197,35 @@ std::int32_t RecordingDialogPlatform::ShellAboutA(HWND owner, const char* app, c
     aboutBoxes.push_back({owner, bytes(app), bytes(other), icon});
     return 1;
 }
+
+PIDLIST RecordingDialogPlatform::SHBrowseForFolderA(BROWSEINFO& record)
+{
+    folderDialogs.push_back({record, bytes(record.lpszTitle)});
+    return chosenItem;
+}
+
+// The buffer's bytes on entry are logged by what they hold: their count and
+// whether every one of them is NUL.
+std::int32_t RecordingDialogPlatform::SHGetPathFromIDListA(PIDLIST item, char* path)
+{
+    const QByteArray buffer(path, MAX_PATH);
+    shellCalls.append(QStringLiteral("SHGetPathFromIDListA(0x%1,%2 %3)")
+                          .arg(item, 0, 16)
+                          .arg(buffer.size())
+                          .arg(buffer.count('\0') == buffer.size() ? u"NUL"_qs : u"other"_qs));
+    if (chosenPath.isEmpty())
+        return 0;
+    std::memcpy(path, chosenPath.constData(), size_t(chosenPath.size()) + 1);
+    return 1;
+}
+
+PIDLIST RecordingDialogPlatform::IDListFromPath(const char* path)
+{
+    shellCalls.append(QStringLiteral("IDListFromPath(%1)").arg(QString::fromUtf8(bytes(path))));
+    return rootItem;
+}
+
+void RecordingDialogPlatform::CoTaskMemFree(PIDLIST item)
+{
+    shellCalls.append(QStringLiteral("CoTaskMemFree(0x%1)").arg(item, 0, 16));
+}

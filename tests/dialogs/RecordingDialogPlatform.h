@@ -48,6 +48,10 @@ public:
         QByteArray caption;
         std::uint32_t style = 0;
     };
+    struct FolderBrowseCall {
+        Pendrix::BROWSEINFO record;
+        QByteArray title;
+    };
 
     std::int32_t GetOpenFileNameA(Pendrix::OPENFILENAME& record) override;
     std::int32_t GetSaveFileNameA(Pendrix::OPENFILENAME& record) override;
@@ -69,6 +73,10 @@ public:
     std::int32_t GetTextFaceA(Pendrix::HDC dc, std::int32_t count, char* faceName) override;
     Pendrix::HINSTANCE LibraryInstance() override { return libraryInstance; }
     QString LibraryFolder() override { return libraryFolder; }
+    Pendrix::PIDLIST SHBrowseForFolderA(Pendrix::BROWSEINFO& record) override;
+    std::int32_t SHGetPathFromIDListA(Pendrix::PIDLIST item, char* path) override;
+    Pendrix::PIDLIST IDListFromPath(const char* path) override;
+    void CoTaskMemFree(Pendrix::PIDLIST item) override;
 
     struct PickIconCall {
         Pendrix::HWND owner = 0;
@@ -130,6 +138,17 @@ public:
     QByteArray textFace = "DejaVu Sans";
     Pendrix::HINSTANCE libraryInstance = 0x5000;
     QString libraryFolder = QStringLiteral("/opt/pendrix/lib");
+
+    std::vector<FolderBrowseCall> folderDialogs;
+    // The shell's item services in call order, e.g. "IDListFromPath(/tmp)",
+    // "SHGetPathFromIDListA(0x700,<the buffer's bytes on entry>)",
+    // "CoTaskMemFree(0x700)".
+    QStringList shellCalls;
+    // The item the folder dialog answers (0: cancelled) and the path it has;
+    // an empty path is none.
+    Pendrix::PIDLIST chosenItem = 0;
+    QByteArray chosenPath;
+    Pendrix::PIDLIST rootItem = 0x600;
 
 private:
     std::int32_t recordFileDialog(Pendrix::OPENFILENAME& record, bool save);

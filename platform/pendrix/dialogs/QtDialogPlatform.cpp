@@ -5,6 +5,8 @@
 #include "platform/pendrix/dialogs/ColorRef.h"
 #include "platform/pendrix/dialogs/FileDialogAnswer.h"
 #include "platform/pendrix/dialogs/FileNameDialog.h"
+#include "platform/pendrix/dialogs/FolderDialog.h"
+#include "platform/pendrix/dialogs/ItemChoiceDialog.h"
 #include "platform/pendrix/dialogs/FontColorDialog.h"
 #include "platform/pendrix/dialogs/LogFontMapping.h"
 #include "platform/pendrix/dialogs/MessageBox.h"
@@ -20,6 +22,7 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QPrinter>
+#include <QSysInfo>
 #include <cmath>
 
 namespace Pendrix {
@@ -262,6 +265,75 @@ HINSTANCE QtDialogPlatform::LibraryInstance()
 QString QtDialogPlatform::LibraryFolder()
 {
     return PendrixModule::folder();
+}
+
+PIDLIST QtDialogPlatform::SHBrowseForFolderA(BROWSEINFO& record)
+{
+    QWidget* owner = OwnerWindow::find(record.hwndOwner);
+    if (record.ulFlags & BrowseInfoFlag::BrowseForPrinter)
+        return chooseItem(record, printerNames(), owner);
+    if (record.ulFlags & BrowseInfoFlag::BrowseForComputer)
+        return chooseItem(record, {QSysInfo::machineHostName()}, owner);
+    const ShellItem* root = items_.find(record.pidlRoot);
+    FolderDialog dialog(record, root ? root->path : QString(), owner);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return 0;
+    const QString path = dialog.selectedFiles().first();
+    return answerItem(record, ShellItem{path, QFileInfo(path).fileName()});
+}
+
+PIDLIST QtDialogPlatform::chooseItem(const BROWSEINFO& record, const QStringList& names, QWidget* owner)
+{
+    const QString prompt = record.lpszTitle ? ByteText::decode(QByteArray(record.lpszTitle)) : QString();
+    ItemChoiceDialog dialog(prompt, prompt, names, owner);
+    if (dialog.exec() != QDialog::Accepted || dialog.chosen().isEmpty())
+        return 0;
+    return answerItem(record, ShellItem{QString(), dialog.chosen()});
+}
+
+// The record's display-name buffer, when it has one, receives the item's name.
+PIDLIST QtDialogPlatform::answerItem(const BROWSEINFO& record, ShellItem item)
+{
+    if (record.pszDisplayName)
+        ByteText::copyWithNul(ByteText::encodeFitting(item.name, MAX_PATH - 1), record.pszDisplayName, MAX_PATH);
+    return items_.add(std::move(item));
+}
+
+// A printer that cannot tell its name is left out.
+QStringList QtDialogPlatform::printerNames()
+{
+    QStringList names;
+    for (const Printer* installed : RunTimePrinters().installed()) {
+        try {
+            names.append(installed->DeviceName());
+        } catch (const DialogError&) {
+        }
+    }
+    return names;
+}
+
+std::int32_t QtDialogPlatform::SHGetPathFromIDListA(PIDLIST item, char* path)
+{
+    const ShellItem* found = items_.find(item);
+    if (!path)
+        return 0;
+    path[0] = '\0';
+    if (!found || found->path.isEmpty())
+        return 0;
+    return ByteText::copyWithNul(ByteText::encode(found->path), path, MAX_PATH) ? 1 : 0;
+}
+
+PIDLIST QtDialogPlatform::IDListFromPath(const char* path)
+{
+    if (!path || !*path)
+        return 0;
+    const QString decoded = ByteText::decode(QByteArray(path));
+    return items_.add(ShellItem{decoded, QFileInfo(decoded).fileName()});
+}
+
+void QtDialogPlatform::CoTaskMemFree(PIDLIST item)
+{
+    items_.remove(item);
 }
 
 } // namespace Pendrix

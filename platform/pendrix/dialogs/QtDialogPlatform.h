@@ -55,6 +55,13 @@ public:
     std::int32_t DestroyIcon(HICON icon) override;
     std::int32_t ShellAboutA(HWND owner, const char* app, const char* other, HICON icon) override;
     //@}
+    // Folders and files are browsed in Qt's folder chooser; printers (the
+    // print system's) and computers (this machine, by its host name) are
+    // picked from a list and have no file-system path.
+    PIDLIST SHBrowseForFolderA(BROWSEINFO& record) override;
+    std::int32_t SHGetPathFromIDListA(PIDLIST item, char* path) override;
+    PIDLIST IDListFromPath(const char* path) override;
+    void CoTaskMemFree(PIDLIST item) override;
 
 private:
     // A device context stands for its window (none: the screen) and the
@@ -72,9 +79,21 @@ private:
     static std::int32_t printerCaps(const QString& printer, std::int32_t index);
     void answerPrintDialog(PRINTDLG& record, const PrinterSettingsBlock& settings, const QString& printer);
 
+    // An item of the folder-browse dialog: its path, or for an item
+    // outside the file system only its name.
+    struct ShellItem {
+        QString path;
+        QString name;
+    };
+
+    PIDLIST chooseItem(const BROWSEINFO& record, const QStringList& names, QWidget* owner);
+    PIDLIST answerItem(const BROWSEINFO& record, ShellItem item);
+    QStringList printerNames();
+
     HandleTable<QString> modules_{0x00010000};
     HandleTable<DeviceContext> contexts_{0x01000000};
     HandleTable<QFont> fonts_{0x02000000};
+    HandleTable<ShellItem> items_{0x03000000};
     GlobalMemory memory_;
     HINSTANCE library_ = 0;
 };
