@@ -11,9 +11,6 @@ namespace Pendrix {
 // none.
 using PIDLIST = std::int32_t;
 
-// The length of the buffers that receive a path.
-constexpr std::uint32_t MAX_PATH = 260;
-
 // The folder-browse record (32 bytes in the platform's form).
 struct BROWSEINFO {
     // The platform's fields, in its order and under its names.

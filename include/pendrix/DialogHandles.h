@@ -24,4 +24,7 @@ using HICON = std::int32_t;
 // Red in the low byte, then green, then blue.
 using COLORREF = std::uint32_t;
 
+// The length of the buffers that receive a path.
+constexpr std::uint32_t MAX_PATH = 260;
+
 } // namespace Pendrix

@@ -23,9 +23,6 @@ constexpr std::int32_t LOGPIXELSX = 88;
 constexpr std::int32_t LOGPIXELSY = 90;
 //@}
 
-// The size of the path buffers the shell services fill.
-constexpr std::uint32_t MAX_PATH = 260;
-
 // The operating-system services the dialog control calls, with the
 // platform's names, records and result conventions: a dialog answers
 // non-zero when the user confirmed and 0 when the user cancelled or the
