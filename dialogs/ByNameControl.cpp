@@ -44,6 +44,16 @@ void ByNameControl::ShowPrinter()
     keepError([](_cdg& control) { control.ShowPrinter(); });
 }
 
+void ByNameControl::ShowHelp()
+{
+    keepError([](_cdg& control) { control.ShowHelp(); });
+}
+
+void ByNameControl::ShowFindFiles()
+{
+    keepError([](_cdg& control) { control.ShowFindFiles(); });
+}
+
 QString ByNameControl::DeviceNameByName()
 {
     QString name;

@@ -42,9 +42,11 @@ public:
     //@{
     Q_INVOKABLE void ShowOpen();
     Q_INVOKABLE void ShowSave();
+    Q_INVOKABLE void ShowHelp();
     Q_INVOKABLE void ShowColor();
     Q_INVOKABLE void ShowFont();
     Q_INVOKABLE void ShowPrinter();
+    Q_INVOKABLE void ShowFindFiles();
     //@}
 
     // The printer properties by name, keeping an error instead of throwing

@@ -193,13 +193,13 @@ TEST_F(Control, ActionRunsTheDialogOfItsNumber)
 
 TEST_F(Control, ActionOfADialogNotInThisBuildFailsByName)
 {
-    const char* methods[] = {"ShowHelp", "ShowAbout",      "ShowFolder",  "ShowFormat",
+    const char* methods[] = {"ShowAbout",      "ShowFolder",  "ShowFormat",
                              "ShowIcon", "ShowObjectProp", "ShowRestart", "ShowRun",    "ShowShutDown"};
-    for (int value = cdlgHelp; value <= cdlgShutDown; ++value) {
+    for (int value = cdlgAbout; value <= cdlgShutDown; ++value) {
         const std::optional<DialogError> error = DialogDispatch::set(&control, "Action", value);
         ASSERT_TRUE(error) << value;
         EXPECT_EQ(error->number(), DialogError::Unsupported);
-        EXPECT_TRUE(error->description().endsWith(QLatin1String(methods[value - cdlgHelp]))) << value;
+        EXPECT_TRUE(error->description().endsWith(QLatin1String(methods[value - cdlgAbout]))) << value;
     }
     EXPECT_EQ(dialogsShown(), 0u);
 }
@@ -222,7 +222,7 @@ TEST_F(Control, DispatchCallersReceiveTheControlsErrors)
     control.setCancelError(false);
     EXPECT_FALSE(DialogDispatch::call(&control, "ShowColor"));
 
-    const std::optional<DialogError> missing = DialogDispatch::call(&control, "ShowFindFiles");
+    const std::optional<DialogError> missing = DialogDispatch::call(&control, "ShowRestart");
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->number(), DialogError::Unsupported);
 }
@@ -241,8 +241,8 @@ TEST_F(Control, QtsByNameCallsKeepTheErrorThatCppCallsThrow)
         std::function<void()> inCpp;
         DialogError error;
     } cases[] = {
-        {"Action", [&] { control.setProperty("Action", int(cdlgHelp)); }, [&] { cpp.setAction(cdlgHelp); },
-         DialogError::unsupported(u"ShowHelp"_qs)},
+        {"Action", [&] { control.setProperty("Action", int(cdlgRestart)); }, [&] { cpp.setAction(cdlgRestart); },
+         DialogError::unsupported(u"ShowRestart"_qs)},
         {"ShowColor", [&] { QMetaObject::invokeMethod(&control, "ShowColor"); }, [&] { cpp.ShowColor(); },
          DialogError::cancelled()},
     };

@@ -3,6 +3,7 @@
 #include "pendrix/DialogPlatform.h"
 #include "platform/pendrix/dialogs/GlobalMemory.h"
 #include "platform/pendrix/dialogs/HandleTable.h"
+#include "platform/pendrix/dialogs/HelpService.h"
 
 #include <QFont>
 #include <QString>
@@ -46,6 +47,9 @@ public:
     HINSTANCE LibraryInstance() override;
     QString LibraryFolder() override;
 
+    std::int32_t SHFindFiles(std::int32_t folder, std::int32_t savedSearch) override;
+    std::int32_t WinHelpA(HWND owner, const char* helpFile, std::uint32_t command, std::uint32_t data) override;
+
 private:
     // A device context stands for its window (none: the screen) and the
     // font selected into it (0: the application's font); a printer's names
@@ -67,6 +71,7 @@ private:
     HandleTable<QFont> fonts_{0x02000000};
     GlobalMemory memory_;
     HINSTANCE library_ = 0;
+    HelpService help_;
 };
 
 } // namespace Pendrix
