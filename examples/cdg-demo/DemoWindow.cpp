@@ -4,6 +4,8 @@
 #include "pendrix/DialogDispatch.h"
 #include "pendrix/cdg.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -37,7 +39,8 @@ DemoWindow::DemoWindow()
 
 const QList<const char*>& DemoWindow::methods()
 {
-    static const QList<const char*> built{"ShowOpen", "ShowSave", "ShowColor", "ShowFont", "ShowPrinter"};
+    static const QList<const char*> built{"ShowOpen", "ShowSave", "ShowColor", "ShowFont", "ShowPrinter",
+                                            "ShowHelp", "ShowFindFiles"};
     return built;
 }
 
@@ -52,6 +55,9 @@ void DemoWindow::startingValues()
     cdg1_->setFontName(QStringLiteral("DejaVu Sans"));
     cdg1_->setFontSize(12);
     cdg1_->setBold(true);
+    // The demo's help file is built next to the program.
+    cdg1_->setHelpFile(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("cdg-demo.qch")));
+    cdg1_->setHelpCommand(Pendrix::HelpContents);
 }
 
 void DemoWindow::run(const char* method)

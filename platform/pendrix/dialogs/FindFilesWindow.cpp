@@ -39,7 +39,9 @@ FindFilesWindow::FindFilesWindow(const QString& folder)
     auto* fields = new QFormLayout;
     fields->addRow(tr("&Named:"), namePattern_);
     fields->addRow(tr("&Containing text:"), containedText_);
-    fields->addRow(tr("&Look in:"), folderRow);
+    auto* lookIn = new QLabel(tr("&Look in:"));
+    lookIn->setBuddy(folder_);
+    fields->addRow(lookIn, folderRow);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(find_);

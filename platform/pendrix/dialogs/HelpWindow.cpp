@@ -37,8 +37,7 @@ HelpWindow::HelpWindow(const QString& helpFile)
     if (!openFile(helpFile))
         return;
     open_ = true;
-    setWindowTitle(engine_->customValue(QStringLiteral("WindowTitle"), QFileInfo(helpFile).completeBaseName())
-                       .toString());
+    setWindowTitle(tr("%1 - Help").arg(QFileInfo(helpFile).completeBaseName()));
     browser_ = new HelpBrowser(*engine_, this);
     browser_->setObjectName(QStringLiteral("page"));
     tabs_ = new QTabWidget;
