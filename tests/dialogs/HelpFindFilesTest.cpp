@@ -203,6 +203,10 @@ TEST_F(QtHelp, OpensTopicsByContextNumberAndKeyword)
     EXPECT_NE(run(HelpContents, 0), 0);
     EXPECT_TRUE(waitFor([&] { return shownPage().contains(u"The first topic."_qs); })) << shownPage().toStdString();
 
+    EXPECT_NE(run(HelpSetContents, 2002), 0);
+    EXPECT_NE(run(HelpContents, 0), 0);
+    EXPECT_TRUE(shownPage().contains(u"Keeping your work."_qs)) << "contents start on the topic set";
+
     EXPECT_NE(run(HelpKeyHelp, 42), 0);
     EXPECT_TRUE(shownPage().contains(u"Keeping your work."_qs));
 
@@ -217,6 +221,7 @@ TEST_F(QtHelp, AnswersZeroForAMissingFileAnUnknownCommandOrTopic)
 {
     EXPECT_EQ(run(CommonDialog_HelpCommand(0x7777), 0), 0);
     EXPECT_EQ(run(HelpContext, 9999), 0);
+    EXPECT_EQ(run(HelpSetContents, 9999), 0);
     EXPECT_EQ(run(HelpCommandHelp, 0), 0) << "no macros to run";
     control.setHelpFile(output.filePath(u"missing.qch"_qs));
     EXPECT_EQ(run(HelpContents, 0), 0);
