@@ -62,6 +62,16 @@ QString ByNameControl::ShowFolder()
     return {};
 }
 
+void ByNameControl::ShowHelp()
+{
+    keepError([](_cdg& control) { control.ShowHelp(); });
+}
+
+void ByNameControl::ShowFindFiles()
+{
+    keepError([](_cdg& control) { control.ShowFindFiles(); });
+}
+
 QString ByNameControl::DeviceNameByName()
 {
     QString name;

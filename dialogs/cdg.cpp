@@ -51,7 +51,7 @@ constexpr ActionEntry actionTable[] = {
     {"ShowColor", [](_cdg& control) { control.ShowColor(); }},
     {"ShowFont", [](_cdg& control) { control.ShowFont(); }},
     {"ShowPrinter", [](_cdg& control) { control.ShowPrinter(); }},
-    {"ShowHelp", nullptr},
+    {"ShowHelp", [](_cdg& control) { control.ShowHelp(); }},
     {"ShowAbout", [](_cdg& control) { control.ShowAbout(); }},
     {"ShowFolder", [](_cdg& control) { control.ShowFolder(); }},
     {"ShowFormat", nullptr},

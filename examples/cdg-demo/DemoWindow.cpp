@@ -4,6 +4,8 @@
 #include "pendrix/DialogDispatch.h"
 #include "pendrix/cdg.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -38,7 +40,7 @@ DemoWindow::DemoWindow()
 const QList<const char*>& DemoWindow::methods()
 {
     static const QList<const char*> built{"ShowOpen", "ShowSave", "ShowColor", "ShowFont", "ShowPrinter",
-                                            "ShowIcon", "ShowAbout", "ShowFolder"};
+                                            "ShowIcon", "ShowAbout", "ShowFolder", "ShowHelp", "ShowFindFiles"};
     return built;
 }
 
@@ -56,6 +58,9 @@ void DemoWindow::startingValues()
     // The about box takes "title#first line".
     cdg1_->setAppName(tr("About the demo#Pendrix cdg demo"));
     cdg1_->setDialogPrompt(tr("A form hosting the dialog control."));
+    // The demo's help file is built next to the program.
+    cdg1_->setHelpFile(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("cdg-demo.qch")));
+    cdg1_->setHelpCommand(Pendrix::HelpContents);
 }
 
 void DemoWindow::run(const char* method)

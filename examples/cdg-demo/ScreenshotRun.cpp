@@ -44,6 +44,15 @@ ScreenshotRun::ScreenshotRun(DemoWindow& window, QString folder) : window_(windo
          }},
         {"ShowAbout", QStringLiteral("about.png"), nullptr},
         {"ShowFolder", QStringLiteral("folder.png"), nullptr},
+        {"ShowHelp", QStringLiteral("help.png"), nullptr, "HelpWindow"},
+        {"ShowFindFiles", QStringLiteral("find-files.png"),
+         [](QWidget& window) {
+             window.findChild<QLineEdit*>(QStringLiteral("namePattern"))->setText(QStringLiteral("*.qch"));
+             window.findChild<QLineEdit*>(QStringLiteral("folder"))
+                 ->setText(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
+             window.findChild<QPushButton*>(QStringLiteral("find"))->click();
+         },
+         "FindFilesWindow"},
     };
 }
 
@@ -61,7 +70,10 @@ void ScreenshotRun::next()
     const Shot shot = shots_[taken_++];
     pictureNextDialog(shot);
     window_.run(shot.method);
-    QTimer::singleShot(0, this, &ScreenshotRun::next);
+    // A window that is not modal is still open here; the next shot follows
+    // once it is pictured.
+    if (!shot.window)
+        QTimer::singleShot(0, this, &ScreenshotRun::next);
 }
 
 // Waits for the dialog, gives it time to lay out and paint, pictures it and
@@ -71,8 +83,8 @@ void ScreenshotRun::pictureNextDialog(const Shot& shot)
     auto* poll = new QTimer(this);
     poll->setInterval(50);
     connect(poll, &QTimer::timeout, this, [this, poll, shot] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
+        QWidget* dialog = shownWindow(shot);
+        if (!dialog)
             return;
         poll->deleteLater();
         poll->stop();
@@ -80,10 +92,26 @@ void ScreenshotRun::pictureNextDialog(const Shot& shot)
             shot.prepare(*dialog);
         QTimer::singleShot(600, dialog, [this, dialog, shot] {
             save(*dialog, shot.file);
-            dialog->reject();
+            dialog->close();
+            if (shot.window)
+                QTimer::singleShot(0, this, &ScreenshotRun::next);
         });
     });
     poll->start();
+}
+
+// A dialog is the active modal one; a window that is not modal is found by
+// its name.
+QWidget* ScreenshotRun::shownWindow(const Shot& shot) const
+{
+    if (!shot.window) {
+        QWidget* dialog = QApplication::activeModalWidget();
+        return dialog && dialog->isVisible() ? dialog : nullptr;
+    }
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String(shot.window) && window->isVisible())
+            return window;
+    return nullptr;
 }
 
 // On a screen of its own the window is pictured as the screen shows it,

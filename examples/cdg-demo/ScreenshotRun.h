@@ -22,9 +22,12 @@ private:
         const char* method;
         QString file;
         std::function<void(QWidget&)> prepare;
+        // The object name of a window that is not modal; none for a dialog.
+        const char* window = nullptr;
     };
 
     void pictureNextDialog(const Shot& shot);
+    QWidget* shownWindow(const Shot& shot) const;
     void save(QWidget& widget, const QString& file) const;
 
     DemoWindow& window_;

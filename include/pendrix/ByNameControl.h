@@ -45,9 +45,11 @@ public:
     //@{
     Q_INVOKABLE void ShowOpen();
     Q_INVOKABLE void ShowSave();
+    Q_INVOKABLE void ShowHelp();
     Q_INVOKABLE void ShowColor();
     Q_INVOKABLE void ShowFont();
     Q_INVOKABLE void ShowPrinter();
+    Q_INVOKABLE void ShowFindFiles();
     //@}
     // The same for the icon picker and the about box, answering an empty
     // variant.

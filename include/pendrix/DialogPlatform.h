@@ -111,6 +111,14 @@ public:
     virtual PIDLIST IDListFromPath(const char* path) = 0;
     // Frees an item.
     virtual void CoTaskMemFree(PIDLIST item) = 0;
+    // The find-files window (shell ordinal 90), not modal: it starts in the
+    // folder the first identifier list names and with the search the second
+    // one saved; 0 for either starts afresh. Non-zero when it opened.
+    virtual std::int32_t SHFindFiles(std::int32_t folder, std::int32_t savedSearch) = 0;
+    // The help engine: runs the help command on the help file, with data as
+    // the command's number (a context number, a keyword's number); non-zero
+    // on success, 0 when the file cannot be opened or the command is unknown.
+    virtual std::int32_t WinHelpA(HWND owner, const char* helpFile, std::uint32_t command, std::uint32_t data) = 0;
 };
 
 } // namespace Pendrix

@@ -139,6 +139,11 @@ public:
     virtual void ShowColor() = 0;
     virtual void ShowFont() = 0;
     //@}
+    // Runs HelpCommand of the help engine on HelpFile with HelpKey as its
+    // number; the engine's result becomes the control's last result.
+    virtual void ShowHelp() = 0;
+    // Opens the find-files window, which stays open beside the application.
+    virtual void ShowFindFiles() = 0;
     // Runs the print dialog preset from the current printer; a confirmed
     // choice becomes the current printer with its copies, duplex and
     // orientation, and hOwner takes the device context the dialog answered.

@@ -149,6 +149,10 @@ public:
     void ShowPrinter() override;
     QVariant ShowIcon() override;
     QVariant ShowAbout() override;
+    void ShowHelp() override;
+    void ShowFindFiles() override;
+    // What the last platform dialog call answered (0 on a fresh control).
+    std::int32_t lastResult() const { return lastResult_; }
 
     QString DeviceName() override;
     void setCopies(std::int16_t value) override;
@@ -197,4 +201,5 @@ private:
     Pendrix::CommonDialog_HelpCommand HelpCommand_{};
     QString HelpFile_;
     std::int32_t HelpKey_ = 0;
+    std::int32_t lastResult_ = 0;
 };

@@ -197,7 +197,6 @@ TEST_F(Control, ActionOfADialogNotInThisBuildFailsByName)
         int value;
         const char* method;
     } missing[] = {
-        {cdlgHelp, "ShowHelp"},
         {cdlgFormat, "ShowFormat"},
         {cdlgObjectProp, "ShowObjectProp"},
         {cdlgRestart, "ShowRestart"},
@@ -231,7 +230,7 @@ TEST_F(Control, DispatchCallersReceiveTheControlsErrors)
     control.setCancelError(false);
     EXPECT_FALSE(DialogDispatch::call(&control, "ShowColor"));
 
-    const std::optional<DialogError> missing = DialogDispatch::call(&control, "ShowFindFiles");
+    const std::optional<DialogError> missing = DialogDispatch::call(&control, "ShowRestart");
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->number(), DialogError::Unsupported);
 }
@@ -250,8 +249,8 @@ TEST_F(Control, QtsByNameCallsKeepTheErrorThatCppCallsThrow)
         std::function<void()> inCpp;
         DialogError error;
     } cases[] = {
-        {"Action", [&] { control.setProperty("Action", int(cdlgHelp)); }, [&] { cpp.setAction(cdlgHelp); },
-         DialogError::unsupported(u"ShowHelp"_qs)},
+        {"Action", [&] { control.setProperty("Action", int(cdlgRestart)); }, [&] { cpp.setAction(cdlgRestart); },
+         DialogError::unsupported(u"ShowRestart"_qs)},
         {"ShowColor", [&] { QMetaObject::invokeMethod(&control, "ShowColor"); }, [&] { cpp.ShowColor(); },
          DialogError::cancelled()},
     };

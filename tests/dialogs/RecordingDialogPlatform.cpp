@@ -83,6 +83,19 @@ std::int32_t RecordingDialogPlatform::MessageBoxA(HWND owner, const char* text, 
     return 1;
 }
 
+std::int32_t RecordingDialogPlatform::SHFindFiles(std::int32_t folder, std::int32_t savedSearch)
+{
+    findFiles.push_back({folder, savedSearch});
+    return 1;
+}
+
+std::int32_t RecordingDialogPlatform::WinHelpA(HWND owner, const char* helpFile, std::uint32_t command,
+                                               std::uint32_t data)
+{
+    helpCalls.push_back({owner, bytes(helpFile), command, data});
+    return helpResult;
+}
+
 HGLOBAL RecordingDialogPlatform::GlobalAlloc(std::uint32_t flags, std::uint32_t size)
 {
     calls.append(QStringLiteral("GlobalAlloc(0x%1,%2)").arg(flags, 0, 16).arg(size));

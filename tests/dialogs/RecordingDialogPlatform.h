@@ -42,6 +42,16 @@ public:
         QByteArray settings;    // the block hDevMode held
         QByteArray names;       // the block hDevNames held
     };
+    struct FindFilesCall {
+        std::int32_t folder = -1;
+        std::int32_t savedSearch = -1;
+    };
+    struct HelpCall {
+        Pendrix::HWND owner = 0;
+        QByteArray helpFile;
+        std::uint32_t command = 0;
+        std::uint32_t data = 0;
+    };
     struct MessageBoxCall {
         Pendrix::HWND owner = 0;
         QByteArray text;
@@ -110,6 +120,10 @@ public:
     // The icon services in call order, e.g. "ExtractIconExA(/a.ico,2,1)".
     QStringList iconCalls;
 
+    std::int32_t SHFindFiles(std::int32_t folder, std::int32_t savedSearch) override;
+    std::int32_t WinHelpA(Pendrix::HWND owner, const char* helpFile, std::uint32_t command,
+                          std::uint32_t data) override;
+
     // An answer that confirms a file dialog with these bytes at the start of
     // the file and title buffers.
     static std::function<std::int32_t(Pendrix::OPENFILENAME&)> confirmFile(const QByteArray& file,
@@ -121,6 +135,10 @@ public:
     std::vector<Pendrix::LOGFONT> createdFonts;
     std::vector<PrintDialogCall> printDialogs;
     std::vector<MessageBoxCall> messageBoxes;
+    std::vector<FindFilesCall> findFiles;
+    std::vector<HelpCall> helpCalls;
+    // What the help engine answers.
+    std::int32_t helpResult = 1;
     // The device-context, font and global-memory services in call order,
     // e.g. "GetDC(7)".
     QStringList calls;

@@ -5,6 +5,7 @@
 #include "platform/pendrix/dialogs/ColorRef.h"
 #include "platform/pendrix/dialogs/FileDialogAnswer.h"
 #include "platform/pendrix/dialogs/FileNameDialog.h"
+#include "platform/pendrix/dialogs/FindFilesWindow.h"
 #include "platform/pendrix/dialogs/FolderDialog.h"
 #include "platform/pendrix/dialogs/ItemChoiceDialog.h"
 #include "platform/pendrix/dialogs/FontColorDialog.h"
@@ -334,6 +335,21 @@ PIDLIST QtDialogPlatform::IDListFromPath(const char* path)
 void QtDialogPlatform::CoTaskMemFree(PIDLIST item)
 {
     items_.remove(item);
+}
+
+// Identifier lists are not offered by this layer, so the window always
+// starts afresh in the home folder.
+std::int32_t QtDialogPlatform::SHFindFiles(std::int32_t, std::int32_t)
+{
+    auto* window = new FindFilesWindow(QDir::toNativeSeparators(QDir::homePath()));
+    window->show();
+    return 1;
+}
+
+// Help windows stand beside the application's, so the owner is not used.
+std::int32_t QtDialogPlatform::WinHelpA(HWND, const char* helpFile, std::uint32_t command, std::uint32_t data)
+{
+    return help_.run(ByteText::decode(QByteArray(helpFile)), command, data);
 }
 
 } // namespace Pendrix

@@ -3,6 +3,7 @@
 #include "pendrix/DialogPlatform.h"
 #include "platform/pendrix/dialogs/GlobalMemory.h"
 #include "platform/pendrix/dialogs/HandleTable.h"
+#include "platform/pendrix/dialogs/HelpService.h"
 
 #include <QFont>
 #include <QString>
@@ -62,6 +63,8 @@ public:
     std::int32_t SHGetPathFromIDListA(PIDLIST item, char* path) override;
     PIDLIST IDListFromPath(const char* path) override;
     void CoTaskMemFree(PIDLIST item) override;
+    std::int32_t SHFindFiles(std::int32_t folder, std::int32_t savedSearch) override;
+    std::int32_t WinHelpA(HWND owner, const char* helpFile, std::uint32_t command, std::uint32_t data) override;
 
 private:
     // A device context stands for its window (none: the screen) and the
@@ -96,6 +99,7 @@ private:
     HandleTable<ShellItem> items_{0x03000000};
     GlobalMemory memory_;
     HINSTANCE library_ = 0;
+    HelpService help_;
 };
 
 } // namespace Pendrix
