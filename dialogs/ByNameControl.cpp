@@ -56,6 +56,37 @@ QVariant ByNameControl::ShowAbout()
     return {};
 }
 
+QVariant ByNameControl::ShowShutDown()
+{
+    keepError([](_cdg& control) { control.ShowShutDown(); });
+    return {};
+}
+
+QVariant ByNameControl::ShowRestart()
+{
+    keepError([](_cdg& control) { control.ShowRestart(); });
+    return {};
+}
+
+QVariant ByNameControl::ShowRun()
+{
+    keepError([](_cdg& control) { control.ShowRun(); });
+    return {};
+}
+
+int ByNameControl::ShowFormat(int iDrive, int iCapacity, int iFormatType)
+{
+    int result = 0;
+    keepError([&](_cdg& control) { result = control.ShowFormat(iDrive, iCapacity, iFormatType); });
+    return result;
+}
+
+QVariant ByNameControl::ShowObjectProp(const QString& sObjectName, const QString& sTab)
+{
+    keepError([&](_cdg& control) { control.ShowObjectProp(sObjectName, sTab); });
+    return {};
+}
+
 QString ByNameControl::ShowFolder()
 {
     keepError([](_cdg& control) { control.ShowFolder(); });

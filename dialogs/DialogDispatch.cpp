@@ -5,16 +5,19 @@
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QObject>
+#include <vector>
 
 namespace Pendrix {
 
 namespace {
 
-int methodWithoutArguments(const QMetaObject* meta, const char* name)
+// Moc offers a method with default arguments once for each count of
+// arguments given.
+int methodTaking(const QMetaObject* meta, const char* name, qsizetype count)
 {
     for (int i = 0; i < meta->methodCount(); ++i) {
         const QMetaMethod method = meta->method(i);
-        if (method.name() == name && method.parameterCount() == 0 && method.methodType() == QMetaMethod::Method)
+        if (method.name() == name && method.parameterCount() == count && method.methodType() == QMetaMethod::Method)
             return i;
     }
     return -1;
@@ -32,15 +35,44 @@ std::optional<DialogError> dispatch(QObject* control, QMetaObject::Call call, in
     return byName ? byName->lastError() : std::nullopt;
 }
 
+// Where the method writes what it answers: into the variant itself for a
+// method answering a variant, else into a value of the type it holds.
+void* returnSlot(QMetaType type, QVariant& answer)
+{
+    if (type.id() == QMetaType::Void)
+        return nullptr;
+    if (type.id() == QMetaType::QVariant)
+        return &answer;
+    answer = QVariant(type);
+    return answer.data();
+}
+
 } // namespace
 
 std::optional<DialogError> DialogDispatch::call(QObject* control, const char* method)
 {
-    const int index = control ? methodWithoutArguments(control->metaObject(), method) : -1;
+    return call(control, method, {});
+}
+
+std::optional<DialogError> DialogDispatch::call(QObject* control, const char* method, const QVariantList& arguments,
+                                                QVariant* result)
+{
+    const int index = control ? methodTaking(control->metaObject(), method, arguments.size()) : -1;
     if (index < 0)
         return DialogError::unsupported(QLatin1String(method));
-    void* arguments[] = {nullptr};
-    return dispatch(control, QMetaObject::InvokeMetaMethod, index, arguments);
+    const QMetaMethod meta = control->metaObject()->method(index);
+    QVariantList converted = arguments;
+    QVariant answer;
+    std::vector<void*> places{returnSlot(meta.returnMetaType(), answer)};
+    for (qsizetype i = 0; i < converted.size(); ++i) {
+        if (!converted[i].convert(meta.parameterMetaType(int(i))))
+            return DialogError::typeMismatch(QLatin1String(method));
+        places.push_back(converted[i].data());
+    }
+    const std::optional<DialogError> error = dispatch(control, QMetaObject::InvokeMetaMethod, index, places.data());
+    if (result)
+        *result = answer;
+    return error;
 }
 
 // The setter gets the converted value itself, not a copy, so that a setter

@@ -38,28 +38,24 @@ int twipsToPixels(int twips, int pixelsPerInch)
     return int(std::lround(twips * double(pixelsPerInch) / 1440.0));
 }
 
-// The methods the action numbers 1 to 14 run, in number order. The ones
-// this build lacks fail as members the control does not offer.
-struct ActionEntry {
-    const char* method;
-    void (*run)(_cdg& control);
-};
+// The methods the action numbers 1 to 14 run, in number order.
+using ActionRun = void (*)(_cdg& control);
 
-constexpr ActionEntry actionTable[] = {
-    {"ShowOpen", [](_cdg& control) { control.ShowOpen(); }},
-    {"ShowSave", [](_cdg& control) { control.ShowSave(); }},
-    {"ShowColor", [](_cdg& control) { control.ShowColor(); }},
-    {"ShowFont", [](_cdg& control) { control.ShowFont(); }},
-    {"ShowPrinter", [](_cdg& control) { control.ShowPrinter(); }},
-    {"ShowHelp", [](_cdg& control) { control.ShowHelp(); }},
-    {"ShowAbout", [](_cdg& control) { control.ShowAbout(); }},
-    {"ShowFolder", [](_cdg& control) { control.ShowFolder(); }},
-    {"ShowFormat", nullptr},
-    {"ShowIcon", [](_cdg& control) { control.ShowIcon(); }},
-    {"ShowObjectProp", nullptr},
-    {"ShowRestart", nullptr},
-    {"ShowRun", nullptr},
-    {"ShowShutDown", nullptr},
+constexpr ActionRun actionTable[] = {
+    [](_cdg& control) { control.ShowOpen(); },
+    [](_cdg& control) { control.ShowSave(); },
+    [](_cdg& control) { control.ShowColor(); },
+    [](_cdg& control) { control.ShowFont(); },
+    [](_cdg& control) { control.ShowPrinter(); },
+    [](_cdg& control) { control.ShowHelp(); },
+    [](_cdg& control) { control.ShowAbout(); },
+    [](_cdg& control) { control.ShowFolder(); },
+    [](_cdg& control) { control.ShowFormat(0, 0, 0); },
+    [](_cdg& control) { control.ShowIcon(); },
+    [](_cdg& control) { control.ShowObjectProp(QString(), QString()); },
+    [](_cdg& control) { control.ShowRestart(); },
+    [](_cdg& control) { control.ShowRun(); },
+    [](_cdg& control) { control.ShowShutDown(); },
 };
 
 } // namespace
@@ -80,10 +76,7 @@ void cdg::setAction(CommonDialog_Actions value)
 {
     if (value < cdlgOpen || value > cdlgShutDown)
         return;
-    const ActionEntry& action = actionTable[value - cdlgOpen];
-    if (!action.run)
-        throw DialogError::unsupported(QLatin1String(action.method));
-    action.run(*this);
+    actionTable[value - cdlgOpen](*this);
 }
 
 CommonDialog_IconSize cdg::IconSize()

@@ -14,6 +14,7 @@ PACKAGES=(
     cmake g++ make pkg-config dpkg-dev file
     qt6-base-dev libqt6sql6-odbc libqt6svg6
     cups cups-client libcups2-dev
+    dbus
     qt6-tools-dev designer-qt6 qt6-documentation-tools
     unixodbc unixodbc-dev odbc-mariadb
     mariadb-server mariadb-client

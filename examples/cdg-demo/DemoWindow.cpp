@@ -39,8 +39,10 @@ DemoWindow::DemoWindow()
 
 const QList<const char*>& DemoWindow::methods()
 {
-    static const QList<const char*> built{"ShowOpen", "ShowSave", "ShowColor", "ShowFont", "ShowPrinter",
-                                            "ShowIcon", "ShowAbout", "ShowFolder", "ShowHelp", "ShowFindFiles"};
+    static const QList<const char*> built{"ShowOpen",    "ShowSave",      "ShowColor",   "ShowFont",
+                                            "ShowPrinter", "ShowIcon",      "ShowAbout",   "ShowFolder",
+                                            "ShowHelp",    "ShowFindFiles", "ShowRun",     "ShowRestart",
+                                            "ShowShutDown", "ShowFormat",   "ShowObjectProp"};
     return built;
 }
 

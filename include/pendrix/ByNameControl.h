@@ -56,6 +56,16 @@ public:
     //@{
     Q_INVOKABLE QVariant ShowIcon();
     Q_INVOKABLE QVariant ShowAbout();
+    Q_INVOKABLE QVariant ShowShutDown();
+    Q_INVOKABLE QVariant ShowRestart();
+    Q_INVOKABLE QVariant ShowRun();
+    //@}
+    // The drive format and object properties, whose arguments may be left
+    // out (0 and the empty text); a failed call answers 0 and an empty
+    // variant.
+    //@{
+    Q_INVOKABLE int ShowFormat(int iDrive = 0, int iCapacity = 0, int iFormatType = 0);
+    Q_INVOKABLE QVariant ShowObjectProp(const QString& sObjectName = QString(), const QString& sTab = QString());
     //@}
 
     // The printer properties by name, keeping an error instead of throwing

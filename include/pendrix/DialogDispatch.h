@@ -19,6 +19,12 @@ class PENDRIX_EXPORT DialogDispatch {
 public:
     // Methods without arguments, such as ShowOpen.
     static std::optional<DialogError> call(QObject* control, const char* method);
+    // Methods with arguments, such as ShowFormat: the method of that name
+    // taking as many arguments as given (optional ones may be left out),
+    // each converted to its parameter's type (TypeMismatch when one cannot
+    // be); what it answers goes into *result when result is not null.
+    static std::optional<DialogError> call(QObject* control, const char* method, const QVariantList& arguments,
+                                           QVariant* result = nullptr);
     // Property writes, such as Action, which runs a dialog. A setter that
     // replaces its argument, as IconSize does with a size other than 16 or
     // 32, leaves the replacement in value, converted to value's type.

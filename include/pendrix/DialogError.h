@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
 #include <exception>
 
 namespace Pendrix {
@@ -17,8 +18,10 @@ public:
     enum Number {
         InvalidArgument = 5,
         Overflow = 6,
+        OutOfMemory = 7,
         SubscriptOutOfRange = 9,
         TypeMismatch = 13,
+        FileNotFound = 53,
         InvalidPropertyValue = 380,
         Unsupported = 438,
         NoPrinter = 484,
@@ -49,6 +52,10 @@ public:
     static DialogError noPrinter();
     // A printer refused `value` for `member`.
     static DialogError refusedValue(const QString& member, int value);
+    // A program the launcher could not start, by the launcher's error (see
+    // DialogPlatform::WinExec): a missing program is FileNotFound, a lack of
+    // resources OutOfMemory, anything else InvalidArgument.
+    static DialogError notStarted(std::uint32_t launcherError);
     // The user cancelled a dialog while CancelError was true: "Cancel was
     // selected."
     static DialogError cancelled();

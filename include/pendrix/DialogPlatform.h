@@ -17,6 +17,54 @@ namespace Pendrix {
 
 class Printers;
 
+// SHFormatDrive: the format identifier that asks for the drive's usual
+// format, the option for a full (not quick) format, and the results other
+// than a format identifier: an error, the user's cancel, and a drive that
+// cannot be formatted.
+//@{
+constexpr std::uint32_t SHFMT_ID_DEFAULT = 0xFFFF;
+constexpr std::uint32_t SHFMT_OPT_FULL = 0x0001;
+constexpr std::uint32_t SHFMT_ERROR = 0xFFFFFFFF;
+constexpr std::uint32_t SHFMT_CANCEL = 0xFFFFFFFE;
+constexpr std::uint32_t SHFMT_NOFORMAT = 0xFFFFFFFD;
+//@}
+
+// The object types of the object-properties sheet: a printer by its name,
+// a file by its path (the empty path: the system).
+//@{
+constexpr std::uint32_t SHOP_PRINTERNAME = 1;
+constexpr std::uint32_t SHOP_FILEPATH = 2;
+//@}
+
+// Window style of a started program: a normal window with the focus.
+constexpr std::uint32_t SW_SHOWNORMAL = 1;
+
+// WinExec's results up to this one are errors; among them:
+//@{
+constexpr std::uint32_t WINEXEC_LAST_ERROR = 31;
+constexpr std::uint32_t WINEXEC_OUT_OF_RESOURCES = 0;
+constexpr std::uint32_t ERROR_FILE_NOT_FOUND = 2;
+constexpr std::uint32_t ERROR_PATH_NOT_FOUND = 3;
+constexpr std::uint32_t ERROR_BAD_FORMAT = 11;
+//@}
+
+// The run dialog's flags: no Browse button, no default text, the working
+// folder taken from the command, no prompt label.
+//@{
+constexpr std::uint32_t RFF_NOBROWSE = 0x01;
+constexpr std::uint32_t RFF_NODEFAULT = 0x02;
+constexpr std::uint32_t RFF_CALCDIRECTORY = 0x04;
+constexpr std::uint32_t RFF_NOLABEL = 0x08;
+//@}
+
+// The restart dialog's flags; none asks to log off.
+//@{
+constexpr std::uint32_t EWX_LOGOFF = 0;
+constexpr std::uint32_t EWX_SHUTDOWN = 1;
+constexpr std::uint32_t EWX_REBOOT = 2;
+constexpr std::uint32_t EWX_FORCE = 4;
+//@}
+
 // GetDeviceCaps: logical pixels per inch across and down.
 //@{
 constexpr std::int32_t LOGPIXELSX = 88;
@@ -119,6 +167,33 @@ public:
     // the command's number (a context number, a keyword's number); non-zero
     // on success, 0 when the file cannot be opened or the command is unknown.
     virtual std::int32_t WinHelpA(HWND owner, const char* helpFile, std::uint32_t command, std::uint32_t data) = 0;
+
+    // The run dialog (shell ordinal 61): asks for a command line and starts
+    // it; `directory` is the working folder (null: the current one), flags
+    // are RFF_*. Answers when the dialog has closed.
+    virtual std::int32_t RunFileDlg(HWND owner, HICON icon, const char* directory, const char* title,
+                                    const char* prompt, std::uint32_t flags) = 0;
+    // The restart dialog (shell ordinal 59): asks to end the session as
+    // flags (EWX_*) say, `reason` telling why. Non-zero when the system
+    // took the request.
+    virtual std::int32_t RestartDialog(HWND owner, const char* reason, std::uint32_t flags) = 0;
+    // The shut-down dialog (shell ordinal 60): lets the user shut down,
+    // restart or log off.
+    virtual std::int32_t ExitWindowsDialog(HWND owner) = 0;
+    // Formats drive number `drive` (0: the first) after asking the user;
+    // formatId asks for a format, SHFMT_ID_DEFAULT for the usual one,
+    // options may ask for a full format. Answers the identifier of the
+    // format made, or SHFMT_ERROR, SHFMT_CANCEL or SHFMT_NOFORMAT.
+    virtual std::uint32_t SHFormatDrive(HWND owner, std::uint32_t drive, std::uint32_t formatId,
+                                        std::uint32_t options) = 0;
+    // The property sheet of an object (shell ordinal 178): a printer or a
+    // file (SHOP_*) by name, on the page named `page` (empty: the first).
+    // Non-zero when it was shown.
+    virtual std::int32_t SHObjectProperties(HWND owner, std::uint32_t type, const char* name, const char* page) = 0;
+    // Starts a command line with a window style (SW_SHOWNORMAL) and does not
+    // wait for it; answers more than WINEXEC_LAST_ERROR on success, else the
+    // error.
+    virtual std::uint32_t WinExec(const char* commandLine, std::uint32_t showCommand) = 0;
 };
 
 } // namespace Pendrix

@@ -156,6 +156,24 @@ public:
     // DialogPrompt and hIcon; an empty AppName becomes one NUL character.
     // Answers an empty variant.
     virtual QVariant ShowAbout() = 0;
+    // The run dialog with DialogTitle, DialogPrompt and hIcon; the Run_
+    // bits of flags choose its options. Answers an empty variant.
+    virtual QVariant ShowRun() = 0;
+    // Asks the user to end the session as the Restart_ bits of flags say,
+    // giving DialogPrompt as the reason. Answers an empty variant.
+    virtual QVariant ShowRestart() = 0;
+    // Lets the user shut down, restart or log off. Answers an empty variant.
+    virtual QVariant ShowShutDown() = 0;
+    // Formats drive iDrive (0: the first) after asking the user; answers the
+    // platform's result: the identifier of the format made, or one of
+    // SHFMT_ERROR, SHFMT_CANCEL and SHFMT_NOFORMAT as 32-bit values.
+    virtual std::int32_t ShowFormat(std::int32_t iDrive = 0, std::int32_t iCapacity = 0,
+                                    std::int32_t iFormatType = 0) = 0;
+    // Shows what the ObjProp_ code in flags names: the property sheet of
+    // the printer or file sObjectName on page sTab, a settings page of the
+    // desktop, or the system's properties. A settings page that cannot be
+    // started raises the launcher's error. Answers an empty variant.
+    virtual QVariant ShowObjectProp(const QString& sObjectName = QString(), const QString& sTab = QString()) = 0;
 
     // The run-time's current printer, which every control of the thread
     // shares: its name, its copies (a value it refuses is ignored) and its

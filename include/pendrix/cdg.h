@@ -151,6 +151,11 @@ public:
     QVariant ShowAbout() override;
     void ShowHelp() override;
     void ShowFindFiles() override;
+    QVariant ShowRun() override;
+    QVariant ShowRestart() override;
+    QVariant ShowShutDown() override;
+    std::int32_t ShowFormat(std::int32_t iDrive = 0, std::int32_t iCapacity = 0, std::int32_t iFormatType = 0) override;
+    QVariant ShowObjectProp(const QString& sObjectName = QString(), const QString& sTab = QString()) override;
     // What the last platform dialog call answered (0 on a fresh control).
     std::int32_t lastResult() const { return lastResult_; }
 

@@ -191,27 +191,6 @@ TEST_F(Control, ActionRunsTheDialogOfItsNumber)
     EXPECT_EQ(platform->fontDialogs.size(), 1u);
 }
 
-TEST_F(Control, ActionOfADialogNotInThisBuildFailsByName)
-{
-    const struct {
-        int value;
-        const char* method;
-    } missing[] = {
-        {cdlgFormat, "ShowFormat"},
-        {cdlgObjectProp, "ShowObjectProp"},
-        {cdlgRestart, "ShowRestart"},
-        {cdlgRun, "ShowRun"},
-        {cdlgShutDown, "ShowShutDown"},
-    };
-    for (const auto& m : missing) {
-        const std::optional<DialogError> error = DialogDispatch::set(&control, "Action", m.value);
-        ASSERT_TRUE(error) << m.value;
-        EXPECT_EQ(error->number(), DialogError::Unsupported);
-        EXPECT_TRUE(error->description().endsWith(QLatin1String(m.method))) << m.value;
-    }
-    EXPECT_EQ(dialogsShown(), 0u);
-}
-
 // Errors of the dialog reach callers of the Action setter and of the
 // methods by name as a failed call, with the control's number and text.
 TEST_F(Control, DispatchCallersReceiveTheControlsErrors)
@@ -230,7 +209,7 @@ TEST_F(Control, DispatchCallersReceiveTheControlsErrors)
     control.setCancelError(false);
     EXPECT_FALSE(DialogDispatch::call(&control, "ShowColor"));
 
-    const std::optional<DialogError> missing = DialogDispatch::call(&control, "ShowRestart");
+    const std::optional<DialogError> missing = DialogDispatch::call(&control, "ShowPageSetup");
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->number(), DialogError::Unsupported);
 }
@@ -242,6 +221,8 @@ TEST_F(Control, DispatchCallersReceiveTheControlsErrors)
 TEST_F(Control, QtsByNameCallsKeepTheErrorThatCppCallsThrow)
 {
     control.setCancelError(true);
+    control.setFlags(ObjProp_Mouse);
+    platform->launchResult = ERROR_FILE_NOT_FOUND;
     _cdg& cpp = control;
     const struct {
         const char* member;
@@ -249,8 +230,8 @@ TEST_F(Control, QtsByNameCallsKeepTheErrorThatCppCallsThrow)
         std::function<void()> inCpp;
         DialogError error;
     } cases[] = {
-        {"Action", [&] { control.setProperty("Action", int(cdlgRestart)); }, [&] { cpp.setAction(cdlgRestart); },
-         DialogError::unsupported(u"ShowRestart"_qs)},
+        {"Action", [&] { control.setProperty("Action", int(cdlgObjectProp)); },
+         [&] { cpp.setAction(cdlgObjectProp); }, DialogError::notStarted(ERROR_FILE_NOT_FOUND)},
         {"ShowColor", [&] { QMetaObject::invokeMethod(&control, "ShowColor"); }, [&] { cpp.ShowColor(); },
          DialogError::cancelled()},
     };

@@ -96,6 +96,59 @@ std::int32_t RecordingDialogPlatform::WinHelpA(HWND owner, const char* helpFile,
     return helpResult;
 }
 
+namespace {
+
+QString quoted(const char* text)
+{
+    return text ? QLatin1Char('[') + QString::fromLatin1(text) + QLatin1Char(']') : QStringLiteral("null");
+}
+
+} // namespace
+
+std::int32_t RecordingDialogPlatform::RunFileDlg(HWND owner, HICON icon, const char* directory, const char* title,
+                                                 const char* prompt, std::uint32_t flags)
+{
+    systemCalls.append(QStringLiteral("RunFileDlg(%1,0x%2,%3,%4,%5,%6)")
+                           .arg(owner)
+                           .arg(icon, 0, 16)
+                           .arg(quoted(directory), quoted(title), quoted(prompt))
+                           .arg(flags));
+    return 1;
+}
+
+std::int32_t RecordingDialogPlatform::RestartDialog(HWND owner, const char* reason, std::uint32_t flags)
+{
+    systemCalls.append(QStringLiteral("RestartDialog(%1,%2,%3)").arg(owner).arg(quoted(reason)).arg(flags));
+    return 1;
+}
+
+std::int32_t RecordingDialogPlatform::ExitWindowsDialog(HWND owner)
+{
+    systemCalls.append(QStringLiteral("ExitWindowsDialog(%1)").arg(owner));
+    return 1;
+}
+
+std::uint32_t RecordingDialogPlatform::SHFormatDrive(HWND owner, std::uint32_t drive, std::uint32_t formatId,
+                                                    std::uint32_t options)
+{
+    systemCalls.append(QStringLiteral("SHFormatDrive(%1,%2,%3,%4)").arg(owner).arg(drive).arg(formatId).arg(options));
+    return formatResult;
+}
+
+std::int32_t RecordingDialogPlatform::SHObjectProperties(HWND owner, std::uint32_t type, const char* name,
+                                                         const char* page)
+{
+    systemCalls.append(
+        QStringLiteral("SHObjectProperties(%1,%2,%3,%4)").arg(owner).arg(type).arg(quoted(name), quoted(page)));
+    return 1;
+}
+
+std::uint32_t RecordingDialogPlatform::WinExec(const char* commandLine, std::uint32_t showCommand)
+{
+    systemCalls.append(QStringLiteral("WinExec(%1,%2)").arg(quoted(commandLine)).arg(showCommand));
+    return launchResult;
+}
+
 HGLOBAL RecordingDialogPlatform::GlobalAlloc(std::uint32_t flags, std::uint32_t size)
 {
     calls.append(QStringLiteral("GlobalAlloc(0x%1,%2)").arg(flags, 0, 16).arg(size));

@@ -124,6 +124,22 @@ public:
     std::int32_t WinHelpA(Pendrix::HWND owner, const char* helpFile, std::uint32_t command,
                           std::uint32_t data) override;
 
+    // The system services: each call as a line of its name and arguments,
+    // texts in brackets, e.g. "RunFileDlg(7,0x7100,null,[Title],[Prompt],5)".
+    std::int32_t RunFileDlg(Pendrix::HWND owner, Pendrix::HICON icon, const char* directory, const char* title,
+                            const char* prompt, std::uint32_t flags) override;
+    std::int32_t RestartDialog(Pendrix::HWND owner, const char* reason, std::uint32_t flags) override;
+    std::int32_t ExitWindowsDialog(Pendrix::HWND owner) override;
+    std::uint32_t SHFormatDrive(Pendrix::HWND owner, std::uint32_t drive, std::uint32_t formatId,
+                                std::uint32_t options) override;
+    std::int32_t SHObjectProperties(Pendrix::HWND owner, std::uint32_t type, const char* name,
+                                    const char* page) override;
+    std::uint32_t WinExec(const char* commandLine, std::uint32_t showCommand) override;
+    QStringList systemCalls;
+    // What SHFormatDrive and WinExec answer.
+    std::uint32_t formatResult = 0;
+    std::uint32_t launchResult = 33;
+
     // An answer that confirms a file dialog with these bytes at the start of
     // the file and title buffers.
     static std::function<std::int32_t(Pendrix::OPENFILENAME&)> confirmFile(const QByteArray& file,

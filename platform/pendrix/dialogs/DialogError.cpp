@@ -1,5 +1,7 @@
 #include "pendrix/DialogError.h"
 
+#include "pendrix/DialogPlatform.h"
+
 namespace Pendrix {
 
 DialogError::DialogError(int number, QString description)
@@ -42,6 +44,19 @@ DialogError DialogError::refusedValue(const QString& member, int value)
 {
     return DialogError(InvalidPropertyValue,
                        QStringLiteral("Invalid property value: the printer does not accept %1 %2").arg(member).arg(value));
+}
+
+DialogError DialogError::notStarted(std::uint32_t launcherError)
+{
+    switch (launcherError) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        return DialogError(FileNotFound, QStringLiteral("File not found"));
+    case WINEXEC_OUT_OF_RESOURCES:
+        return DialogError(OutOfMemory, QStringLiteral("Out of memory"));
+    default:
+        return invalidArgument();
+    }
 }
 
 DialogError DialogError::cancelled()

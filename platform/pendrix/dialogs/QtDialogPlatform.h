@@ -66,6 +66,23 @@ public:
     std::int32_t SHFindFiles(std::int32_t folder, std::int32_t savedSearch) override;
     std::int32_t WinHelpA(HWND owner, const char* helpFile, std::uint32_t command, std::uint32_t data) override;
 
+    // The run dialog and the desktop's launcher (QtShellRun.cpp).
+    //@{
+    std::int32_t RunFileDlg(HWND owner, HICON icon, const char* directory, const char* title, const char* prompt,
+                            std::uint32_t flags) override;
+    std::uint32_t WinExec(const char* commandLine, std::uint32_t showCommand) override;
+    //@}
+    // Ending the session through the login manager (QtShellSession.cpp).
+    //@{
+    std::int32_t RestartDialog(HWND owner, const char* reason, std::uint32_t flags) override;
+    std::int32_t ExitWindowsDialog(HWND owner) override;
+    //@}
+    // Formatting removable drives through the disk manager (QtShellFormat.cpp).
+    std::uint32_t SHFormatDrive(HWND owner, std::uint32_t drive, std::uint32_t formatId,
+                                std::uint32_t options) override;
+    // Property sheets of files, printers and the system (QtShellProperties.cpp).
+    std::int32_t SHObjectProperties(HWND owner, std::uint32_t type, const char* name, const char* page) override;
+
 private:
     // A device context stands for its window (none: the screen) and the
     // font selected into it (0: the application's font); a printer's names
