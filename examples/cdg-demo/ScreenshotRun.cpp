@@ -53,6 +53,8 @@ ScreenshotRun::ScreenshotRun(DemoWindow& window, QString folder) : window_(windo
              window.findChild<QPushButton*>(QStringLiteral("find"))->click();
          },
          "FindFilesWindow"},
+        // The demo's flags choose the system's sheet.
+        {"ShowObjectProp", QStringLiteral("properties.png"), nullptr},
     };
 }
 

@@ -2,6 +2,7 @@
 #include "pendrix/cdg.h"
 #include "platform/pendrix/dialogs/AboutBox.h"
 #include "platform/pendrix/dialogs/IconFile.h"
+#include "platform/pendrix/properties/MachineFacts.h"
 
 #include "tests/fixtures/ModalWindow.h"
 
@@ -249,9 +250,9 @@ TEST_F(RealIconAndAbout, PickingTheSecondIconOfAnIcoSetsHIconThatTheAboutBoxShow
     EXPECT_EQ(title, u"Ventas"_qs);
     EXPECT_EQ(firstLine, u"Ventas 2.1"_qs);
     EXPECT_EQ(other, u"Sucursal norte"_qs);
-    EXPECT_EQ(system, AboutBox::operatingSystem());
+    EXPECT_EQ(system, MachineFacts::operatingSystem());
     EXPECT_FALSE(system.isEmpty());
-    EXPECT_GT(AboutBox::memoryKilobytes(), 0);
+    EXPECT_GT(MachineFacts::memoryKilobytes(), 0);
     ASSERT_EQ(shown.size(), QSize(32, 32)) << "the large icon, as IconSize was read";
     EXPECT_EQ(shown.pixelColor(16, 16), QColor(Qt::blue)) << "the second image of the file";
 }

@@ -1,8 +1,9 @@
 #include "platform/pendrix/dialogs/AboutBox.h"
 
+#include "platform/pendrix/properties/MachineFacts.h"
+
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,29 +14,6 @@
 namespace Pendrix {
 
 namespace {
-
-// The value of `key` in a file of key=value or key: value lines.
-QString keyValue(const QString& path, const QString& key, QChar separator)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    // Files under /proc report a size of 0, so they are read to their end
-    // rather than up to their size.
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
-    for (const QString& line : lines) {
-        const qsizetype at = line.indexOf(separator);
-        if (at > 0 && line.left(at).trimmed() == key)
-            return line.mid(at + 1).trimmed().remove(u'"');
-    }
-    return {};
-}
-
-QString osRelease(const QString& key)
-{
-    const QString value = keyValue(QStringLiteral("/etc/os-release"), key, u'=');
-    return value.isEmpty() ? keyValue(QStringLiteral("/usr/lib/os-release"), key, u'=') : value;
-}
 
 QLabel* label(const QString& text, const char* name, QWidget* parent)
 {
@@ -66,12 +44,12 @@ AboutBox::AboutBox(const QString& app, const QString& other, const QPixmap& icon
 
     auto* rule = new QFrame(this);
     rule->setFrameShape(QFrame::HLine);
-    const qint64 memory = memoryKilobytes();
+    const qint64 memory = MachineFacts::memoryKilobytes();
     auto* texts = new QVBoxLayout;
     texts->addWidget(label(firstLine, "aboutFirstLine", this));
     texts->addWidget(label(other, "aboutOtherText", this));
     texts->addWidget(rule);
-    texts->addWidget(label(operatingSystem(), "aboutSystem", this));
+    texts->addWidget(label(MachineFacts::operatingSystem(), "aboutSystem", this));
     texts->addWidget(label(tr("Qt %1").arg(QLatin1String(qVersion())), "aboutQt", this));
     texts->addWidget(label(tr("Physical memory available: %1 KB").arg(QLocale().toString(memory)), "aboutMemory", this));
 
@@ -84,20 +62,6 @@ AboutBox::AboutBox(const QString& app, const QString& other, const QPixmap& icon
     layout->addLayout(top);
     layout->addWidget(buttons);
     setMinimumWidth(380);
-}
-
-QString AboutBox::operatingSystem()
-{
-    const QString pretty = osRelease(QStringLiteral("PRETTY_NAME"));
-    if (!pretty.isEmpty())
-        return pretty;
-    return (osRelease(QStringLiteral("NAME")) + u' ' + osRelease(QStringLiteral("VERSION"))).trimmed();
-}
-
-qint64 AboutBox::memoryKilobytes()
-{
-    const QString total = keyValue(QStringLiteral("/proc/meminfo"), QStringLiteral("MemTotal"), u':');
-    return total.section(u' ', 0, 0).toLongLong();
 }
 
 } // namespace Pendrix
