@@ -215,7 +215,7 @@ TEST_F(PropertySheets, SystemSheetShowsTheOperatingSystemAndTheMachine)
     EXPECT_EQ(seen.title, u"System Properties");
     EXPECT_FALSE(MachineFacts::operatingSystem().isEmpty());
     EXPECT_EQ(seen.values["operatingSystem"], MachineFacts::operatingSystem());
-    EXPECT_TRUE(seen.values["kernel"].startsWith(u"linux ")) << seen.values["kernel"].toStdString();
+    EXPECT_TRUE(seen.values["kernel"].startsWith(u"Linux ")) << seen.values["kernel"].toStdString();
     EXPECT_EQ(seen.values["qtVersion"], QLatin1String(qVersion()));
     EXPECT_EQ(seen.values["hostName"], QSysInfo::machineHostName());
     EXPECT_GT(seen.values["processorCount"].toInt(), 0);

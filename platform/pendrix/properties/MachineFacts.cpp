@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QSysInfo>
 
+#include <sys/utsname.h>
+
 namespace Pendrix {
 
 namespace {
@@ -49,7 +51,10 @@ QString MachineFacts::operatingSystem()
 
 QString MachineFacts::kernel()
 {
-    return QSysInfo::kernelType() + u' ' + QSysInfo::kernelVersion();
+    utsname names{};
+    if (uname(&names) != 0)
+        return {};
+    return QString::fromLocal8Bit(names.sysname) + u' ' + QString::fromLocal8Bit(names.release);
 }
 
 QString MachineFacts::hostName()

@@ -12,7 +12,7 @@ class PENDRIX_EXPORT MachineFacts {
 public:
     // "NAME VERSION" of os-release, its PRETTY_NAME when it has one.
     static QString operatingSystem();
-    // The kernel's name and release.
+    // The kernel's name and release, as uname gives them; empty when it fails.
     static QString kernel();
     static QString hostName();
     // The model name of the first processor of /proc/cpuinfo; empty when it

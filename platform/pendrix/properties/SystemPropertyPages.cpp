@@ -41,7 +41,7 @@ QWidget* SystemPropertyPages::general()
 {
     auto* page = new PropertyPage;
     page->addRow(tr("System:"), orUnknown(MachineFacts::operatingSystem()), "operatingSystem");
-    page->addRow(tr("Kernel:"), MachineFacts::kernel(), "kernel");
+    page->addRow(tr("Kernel:"), orUnknown(MachineFacts::kernel()), "kernel");
     page->addRow(tr("Qt:"), QLatin1String(qVersion()), "qtVersion");
     page->addRow(tr("Processor:"), orUnknown(MachineFacts::processorModel()), "processor");
     page->addRow(tr("Memory:"), memory(), "memory");
