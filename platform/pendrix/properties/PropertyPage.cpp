@@ -13,17 +13,7 @@ void PropertyPage::addRow(const QString& label, const QString& value, const char
     shown->setObjectName(QLatin1String(name));
     shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
     shown->setWordWrap(true);
-    addRow(label, shown);
-}
-
-void PropertyPage::addRow(const QString& label, QWidget* field)
-{
-    rows_->addRow(label, field);
-}
-
-void PropertyPage::addRow(QWidget* field)
-{
-    rows_->addRow(field);
+    rows_->addRow(label, shown);
 }
 
 } // namespace Pendrix

@@ -15,8 +15,6 @@ public:
 
     // A selectable value named `name`, so that it can be found again.
     void addRow(const QString& label, const QString& value, const char* name);
-    void addRow(const QString& label, QWidget* field);
-    void addRow(QWidget* field);
 
 private:
     QFormLayout* rows_;
