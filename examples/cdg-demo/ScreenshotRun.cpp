@@ -53,6 +53,7 @@ ScreenshotRun::ScreenshotRun(DemoWindow& window, QString folder) : window_(windo
              window.findChild<QPushButton*>(QStringLiteral("find"))->click();
          },
          "FindFilesWindow"},
+        {"ShowFormat", QStringLiteral("format.png"), nullptr},
     };
 }
 
