@@ -24,7 +24,8 @@ TEST(DriveNumbering, RemovableDevicesInDevicePathOrderAndNoSystemDisk)
         {"removable media in a fixed reader count, ordered by path bytes",
          "drive usb removable\nblock sdc drive=usb size=8\nblock sdc10 drive=usb partition size=8\n"
          "block sdc2 drive=usb partition size=8\n"
-         "drive reader media-removable\nblock mmcblk0p1 drive=reader partition size=4\nblock mmcblk0 drive=reader size=4\n",
+         "drive reader media-removable\nblock mmcblk0p1 drive=reader partition size=4\n"
+         "block mmcblk0 drive=reader size=4\n",
          {"/dev/mmcblk0", "/dev/mmcblk0p1", "/dev/sdc", "/dev/sdc10", "/dev/sdc2"}},
         {"a stick the machine runs from is left out whole",
          "drive boot removable\nblock sdb drive=boot size=8\nblock sdb1 drive=boot partition system size=8\n"

@@ -156,8 +156,9 @@ TEST_F(FormatDrive, QuickFormatOfThePartitionAsExt4WithALabel)
     EXPECT_TRUE(quick);
     EXPECT_EQ(labelLengths, (QList<int>{11, 15, 16}));
     EXPECT_EQ(truncated, u"Backup of 2"_qs);
-    EXPECT_EQ(recorded(), QStringList{u"Format "_qs + blocks +
-                                      u"sdb1 ext4 label=Backup tear-down=true update-partition-type=true interactive=true"_qs});
+    EXPECT_EQ(recorded(),
+              QStringList{u"Format "_qs + blocks +
+                          u"sdb1 ext4 label=Backup tear-down=true update-partition-type=true interactive=true"_qs});
 }
 
 TEST_F(FormatDrive, FullFormatErasesTheWholeDiskFirst)
@@ -173,7 +174,8 @@ TEST_F(FormatDrive, FullFormatErasesTheWholeDiskFirst)
               std::int32_t(SHFMT_ID_VFAT));
     EXPECT_FALSE(quick);
     EXPECT_EQ(recorded(), QStringList{u"Format "_qs + blocks +
-                                      u"sdb vfat erase=zero label= tear-down=true update-partition-type=true interactive=true"_qs});
+                                      u"sdb vfat erase=zero label= tear-down=true update-partition-type=true "
+                                      u"interactive=true"_qs});
 }
 
 // Each opening offers the file system asked for, else the drive's own,
@@ -213,21 +215,26 @@ TEST_F(FormatDrive, ClosingOrDecliningFormatsNothingAndAnswersCancel)
     EXPECT_EQ(recorded(), QStringList());
 }
 
-// The manager's refusal, and a manager that never answers, reach the user;
-// the dialog stays usable meanwhile and the caller gets SHFMT_ERROR.
-TEST_F(FormatDrive, ManagersErrorOrSilenceIsShownAndAnswersError)
+// The manager's refusal, a manager that never answers and one that goes
+// away reach the user; the window stays meanwhile and the caller gets
+// SHFMT_ERROR. Going away is noticed at once, long before the timeout.
+TEST_F(FormatDrive, ManagersErrorSilenceOrEndIsShownAndAnswersError)
 {
     REQUIRE_PRIVATE_BUS();
-    qputenv("PENDRIX_DISK_MANAGER_TIMEOUT_MS", "1500");
     const struct {
         QStringList answer;
+        const char* timeout;
+        bool killed;
         const char* shown;
     } cases[] = {
         {{u"org.freedesktop.UDisks2.Error.NotAuthorizedCanObtain"_qs, u"Not authorized to perform operation"_qs},
+         "600000", false,
          "Not authorized to perform operation\n(org.freedesktop.UDisks2.Error.NotAuthorizedCanObtain)"},
-        {{u"never"_qs}, "(org.freedesktop.DBus.Error.NoReply)"},
+        {{u"never"_qs}, "1500", false, "(org.freedesktop.DBus.Error.NoReply)"},
+        {{u"never"_qs}, "600000", true, "(org.freedesktop.DBus.Error.NoReply)"},
     };
     for (const auto& c : cases) {
+        qputenv("PENDRIX_DISK_MANAGER_TIMEOUT_MS", c.timeout);
         ASSERT_TRUE(startManager(c.answer));
         QString message;
         bool busyShown = false, closable = true, stayed = false;
@@ -237,6 +244,8 @@ TEST_F(FormatDrive, ManagersErrorOrSilenceIsShownAndAnswersError)
             closable = partOrCancel<QPushButton>(dialog, u"close")->isEnabled();
             dialog.reject();
             stayed = dialog.isVisible();
+            if (c.killed && waitUntil([&] { return recorded().size() == 1; }))
+                service->kill();
         });
         EXPECT_EQ(control.ShowFormat(1, std::int32_t(SHFMT_ID_EXT4), 0), std::int32_t(SHFMT_ERROR)) << c.shown;
         EXPECT_TRUE(busyShown) << c.shown;

@@ -129,7 +129,8 @@ QList<RemovableDrive> DiskManager::removableDrives(const ManagedObjects& objects
             continue;
         const QVariantMap drive = objects.value(QDBusObjectPath(drivePath)).value(driveInterface);
         if (drive.isEmpty() || !hasRemovableMedia(drive) || systemDrives.contains(drivePath) ||
-            block.value(QStringLiteral("HintIgnore")).toBool() || block.value(QStringLiteral("Size")).toULongLong() == 0)
+            block.value(QStringLiteral("HintIgnore")).toBool() ||
+            block.value(QStringLiteral("Size")).toULongLong() == 0)
             continue;
         drives.append(driveOf(object.key(), *object, drive));
     }

@@ -112,8 +112,9 @@ void FormatDriveDialog::start()
         const QString why = manager_.lastError().isEmpty()
                                 ? tr("It has been removed, or it is now in use by the system.")
                                 : tr("The disk manager cannot be reached: %1").arg(manager_.lastError());
-        QMessageBox::critical(this, windowTitle(),
-                              tr("%1 can no longer be formatted.\n\n%2").arg(QString::fromLocal8Bit(drive_.device), why));
+        QMessageBox::critical(
+            this, windowTitle(),
+            tr("%1 can no longer be formatted.\n\n%2").arg(QString::fromLocal8Bit(drive_.device), why));
         answer_ = SHFMT_NOFORMAT;
         QDialog::reject();
         return;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "pendrix/PendrixExport.h"
 #include "platform/pendrix/disks/RemovableDrive.h"
 
 #include <QDialog>
@@ -23,7 +22,7 @@ class DiskManager;
 // full format, asks for confirmation and has the disk manager format it.
 // The window stays responsive while the manager works; it cannot be closed
 // then, as the manager goes on anyway.
-class PENDRIX_EXPORT FormatDriveDialog : public QDialog {
+class FormatDriveDialog : public QDialog {
     Q_OBJECT
 
 public:
