@@ -55,6 +55,7 @@ ScreenshotRun::ScreenshotRun(DemoWindow& window, QString folder) : window_(windo
          "FindFilesWindow"},
         // The demo's flags choose the system's sheet.
         {"ShowObjectProp", QStringLiteral("properties.png"), nullptr},
+        {"ShowFormat", QStringLiteral("format.png"), nullptr},
     };
 }
 

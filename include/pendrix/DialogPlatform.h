@@ -29,6 +29,15 @@ constexpr std::uint32_t SHFMT_CANCEL = 0xFFFFFFFE;
 constexpr std::uint32_t SHFMT_NOFORMAT = 0xFFFFFFFD;
 //@}
 
+// SHFormatDrive: the format identifiers, one per file system offered; the
+// result of a successful format is the identifier of the one made, and
+// asking for one preselects it.
+//@{
+constexpr std::uint32_t SHFMT_ID_VFAT = 0x0001;
+constexpr std::uint32_t SHFMT_ID_EXFAT = 0x0002;
+constexpr std::uint32_t SHFMT_ID_EXT4 = 0x0003;
+//@}
+
 // The object types of the object-properties sheet: a printer by its name,
 // a file by its path (the empty path: the system).
 //@{
