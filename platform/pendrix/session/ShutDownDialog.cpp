@@ -1,0 +1,49 @@
+#include "platform/pendrix/session/ShutDownDialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace Pendrix {
+
+ShutDownDialog::ShutDownDialog(QWidget* owner) : QDialog(owner), choice_(new QComboBox(this))
+{
+    setObjectName(QStringLiteral("ShutDownDialog"));
+    setWindowTitle(tr("Shut Down"));
+    auto* icon = new QLabel(this);
+    icon->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(32, 32));
+    icon->setAlignment(Qt::AlignTop);
+
+    auto* question = new QLabel(tr("What do you want the computer to do?"), this);
+    question->setObjectName(QStringLiteral("shutDownQuestion"));
+    choice_->setObjectName(QStringLiteral("shutDownChoice"));
+    choice_->addItem(tr("Shut down"), int(LoginManager::Ending::PowerOff));
+    choice_->addItem(tr("Restart"), int(LoginManager::Ending::Reboot));
+    choice_->addItem(tr("Log off"), int(LoginManager::Ending::LogOff));
+    question->setBuddy(choice_);
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(question);
+    texts->addWidget(choice_);
+    auto* top = new QHBoxLayout;
+    top->addWidget(icon);
+    top->addLayout(texts, 1);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->setObjectName(QStringLiteral("shutDownButtons"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(buttons);
+    setMinimumWidth(320);
+}
+
+LoginManager::Ending ShutDownDialog::ending() const
+{
+    return LoginManager::Ending(choice_->currentData().toInt());
+}
+
+} // namespace Pendrix
