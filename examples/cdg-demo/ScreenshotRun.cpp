@@ -53,6 +53,8 @@ ScreenshotRun::ScreenshotRun(DemoWindow& window, QString folder) : window_(windo
              window.findChild<QPushButton*>(QStringLiteral("find"))->click();
          },
          "FindFilesWindow"},
+        {"ShowRestart", QStringLiteral("restart.png"), nullptr},
+        {"ShowShutDown", QStringLiteral("shutdown.png"), nullptr},
     };
 }
 
