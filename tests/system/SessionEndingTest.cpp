@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 
 using namespace Pendrix;
@@ -173,6 +174,48 @@ TEST_F(SessionEndingTest, NoAndCancelSendNothing)
     answerShutDown(1, QDialogButtonBox::Cancel);
     control.ShowShutDown();
     EXPECT_EQ(takeCalls(), "");
+}
+
+// What the login manager says cannot be done is greyed out, and the choice
+// moves off it; "challenge" (after authenticating) stays open. The answers
+// come in the order asked, power off first, so once the last awaited one is
+// shown both are.
+TEST_F(SessionEndingTest, ChoicesTheLoginManagerRulesOutAreGreyedOut)
+{
+    const struct {
+        const char* canPowerOff;
+        const char* canReboot;
+        int lastRuledOut;
+        QList<bool> enabled;
+        int chosen;
+    } cases[] = {
+        {"na", "yes", 0, {false, true, true}, 1},
+        {"challenge", "no", 1, {true, false, true}, 0},
+    };
+    for (const auto& c : cases) {
+        startLoginManager({u"--can-power-off"_qs, QLatin1String(c.canPowerOff), u"--can-reboot"_qs,
+                           QLatin1String(c.canReboot)});
+        bool settled = false;
+        QList<bool> enabled;
+        int chosen = -1;
+        whenModal<QDialog>([&](QDialog& dialog) {
+            auto* choices = partOrCancel<QComboBox>(dialog, u"shutDownChoice");
+            if (!choices)
+                return;
+            auto* items = qobject_cast<QStandardItemModel*>(choices->model());
+            settled = waitUntil([&] { return !items->item(c.lastRuledOut)->isEnabled(); });
+            for (int row = 0; row < choices->count(); ++row)
+                enabled.append(items->item(row)->isEnabled());
+            chosen = choices->currentIndex();
+            dialog.reject();
+        });
+        control.ShowShutDown();
+        EXPECT_TRUE(settled) << c.canPowerOff;
+        EXPECT_EQ(enabled, c.enabled) << c.canPowerOff;
+        EXPECT_EQ(chosen, c.chosen) << c.canPowerOff;
+        EXPECT_EQ(takeCalls(), "") << c.canPowerOff;
+        stopLoginManager();
+    }
 }
 
 // Without XDG_SESSION_ID the session is the one this process runs in.

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDBusArgument>
+#include <QDBusError>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 
@@ -44,6 +45,16 @@ LoginManager::LoginManager(int queryTimeout, int requestTimeout)
 QString LoginManager::end(Ending ending, bool force)
 {
     return ending == Ending::LogOff ? logOff() : shutDown(ending, force);
+}
+
+QDBusPendingCall LoginManager::ask(Ending ending)
+{
+    if (ending == Ending::LogOff)
+        return QDBusPendingCall::fromError(QDBusError(QDBusError::NotSupported, QString()));
+    const QDBusMessage question = QDBusMessage::createMethodCall(
+        service, managerPath, managerInterface,
+        ending == Ending::PowerOff ? QStringLiteral("CanPowerOff") : QStringLiteral("CanReboot"));
+    return bus_.asyncCall(question, queryTimeout_);
 }
 
 QString LoginManager::logOff()

@@ -4,6 +4,7 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QString>
 #include <QVariantList>
 
@@ -39,6 +40,12 @@ public:
     explicit LoginManager(int queryTimeout = 5000, int requestTimeout = 120000);
 
     QString end(Ending ending, bool force);
+
+    // Asks, without waiting, whether the user may end the session so:
+    // CanPowerOff or CanReboot, answering "yes", "no", "challenge" (after
+    // authenticating) or "na" (not on this system). Logging off is always
+    // possible and asks nothing (an invalid call).
+    QDBusPendingCall ask(Ending ending);
 
     // The login manager's error, or the bus's, as a sentence for the user.
     static QString explain(const QString& errorName, const QString& errorText, Ending ending);

@@ -1,9 +1,12 @@
 #include "platform/pendrix/session/ShutDownDialog.h"
 
 #include <QComboBox>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -39,6 +42,39 @@ ShutDownDialog::ShutDownDialog(QWidget* owner) : QDialog(owner), choice_(new QCo
     layout->addLayout(top);
     layout->addWidget(buttons);
     setMinimumWidth(320);
+    askWhetherPossible();
+}
+
+// Unanswered questions and errors leave a choice open: the request itself
+// then tells the user what is wrong.
+void ShutDownDialog::askWhetherPossible()
+{
+    LoginManager manager;
+    for (int row = 0; row < choice_->count(); ++row) {
+        const auto ending = LoginManager::Ending(choice_->itemData(row).toInt());
+        if (ending == LoginManager::Ending::LogOff)
+            continue;
+        auto* answer = new QDBusPendingCallWatcher(manager.ask(ending), this);
+        connect(answer, &QDBusPendingCallWatcher::finished, this, [this, row](QDBusPendingCallWatcher* call) {
+            const QDBusPendingReply<QString> reply = *call;
+            if (!reply.isError() && (reply.value() == u"no" || reply.value() == u"na"))
+                disableChoice(row);
+            call->deleteLater();
+        });
+    }
+}
+
+void ShutDownDialog::disableChoice(int row)
+{
+    auto* items = qobject_cast<QStandardItemModel*>(choice_->model());
+    if (!items)
+        return;
+    items->item(row)->setEnabled(false);
+    if (choice_->currentIndex() != row)
+        return;
+    for (int other = 0; other < choice_->count(); ++other)
+        if (items->item(other)->isEnabled())
+            return choice_->setCurrentIndex(other);
 }
 
 LoginManager::Ending ShutDownDialog::ending() const

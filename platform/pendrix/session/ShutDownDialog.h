@@ -9,7 +9,9 @@ class QComboBox;
 namespace Pendrix {
 
 // The shut-down dialog: what the computer should do (shut down, restart,
-// or log the user off), OK or Cancel.
+// or log the user off), OK or Cancel. It shows at once; a choice the login
+// manager then says the user may not make, or this system cannot do, is
+// greyed out.
 class ShutDownDialog : public QDialog {
     Q_OBJECT
 
@@ -19,6 +21,9 @@ public:
     LoginManager::Ending ending() const;
 
 private:
+    void askWhetherPossible();
+    void disableChoice(int row);
+
     QComboBox* choice_;
 };
 

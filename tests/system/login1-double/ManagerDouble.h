@@ -19,6 +19,8 @@ Q_DECLARE_METATYPE(Inhibitor)
 // to the record file as one line, "Method(arguments) interactive" or
 // "... non-interactive" after the message's authorisation flag, before it is
 // answered: with success, with the error it was told to give, or never.
+// Whether the user may power off or restart is answered as told and not
+// recorded: the dialog asks it only to grey out choices.
 class ManagerDouble : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
@@ -30,6 +32,8 @@ public:
         QStringList unanswered;
         QList<Inhibitor> inhibitors;
         QDBusObjectPath session;
+        QString canPowerOff = QStringLiteral("yes");
+        QString canReboot = QStringLiteral("yes");
     };
 
     ManagerDouble(const QString& recordFile, Answers answers);
@@ -40,6 +44,8 @@ public Q_SLOTS:
     void TerminateSession(const QString& id);
     QDBusObjectPath GetSessionByPID(uint pid);
     QList<Inhibitor> ListInhibitors();
+    QString CanPowerOff() { return answers_.canPowerOff; }
+    QString CanReboot() { return answers_.canReboot; }
 
 private:
     // Records the call; whether to answer it with success.

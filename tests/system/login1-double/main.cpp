@@ -5,7 +5,7 @@
 //
 //   login1-double --record FILE [--error METHOD:ERROR.NAME:message]...
 //                 [--no-reply METHOD]... [--inhibitor what|who|why|mode]...
-//                 [--session-id ID]
+//                 [--session-id ID] [--can-power-off ANSWER] [--can-reboot ANSWER]
 #include "ManagerDouble.h"
 #include "SessionDouble.h"
 
@@ -28,6 +28,8 @@ ManagerDouble::Answers answersFrom(const QCommandLineParser& options, const QDBu
         answers.inhibitors.append({parts.value(0), parts.value(1), parts.value(2), parts.value(3), 1000, 4242});
     }
     answers.session = session;
+    answers.canPowerOff = options.value(QStringLiteral("can-power-off"));
+    answers.canReboot = options.value(QStringLiteral("can-reboot"));
     return answers;
 }
 
@@ -44,6 +46,10 @@ int main(int argc, char** argv)
         {QStringLiteral("inhibitor"), QStringLiteral("List an inhibitor."), QStringLiteral("what|who|why|mode")},
         {QStringLiteral("session-id"), QStringLiteral("The caller's session."), QStringLiteral("id"),
          QStringLiteral("7")},
+        {QStringLiteral("can-power-off"), QStringLiteral("Answer to CanPowerOff."), QStringLiteral("answer"),
+         QStringLiteral("yes")},
+        {QStringLiteral("can-reboot"), QStringLiteral("Answer to CanReboot."), QStringLiteral("answer"),
+         QStringLiteral("yes")},
     });
     options.process(app);
 
