@@ -1,11 +1,9 @@
 #include "platform/pendrix/session/RestartPrompt.h"
 
 #include "pendrix/DialogPlatform.h"
+#include "platform/pendrix/session/QuestionLayout.h"
 
-#include <QDialogButtonBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace Pendrix {
@@ -40,26 +38,13 @@ RestartPrompt::RestartPrompt(const QString& reason, std::uint32_t flags, QWidget
 {
     setObjectName(QStringLiteral("RestartPrompt"));
     setWindowTitle(tr("System Settings Change"));
-    auto* icon = new QLabel(this);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
-    icon->setAlignment(Qt::AlignTop);
-
     auto* texts = new QVBoxLayout;
     QLabel* why = label(reason, "restartReason", this);
     why->setVisible(!reason.isEmpty());
     texts->addWidget(why);
     texts->addWidget(label(questionFor(ending_), "restartQuestion", this));
-    auto* top = new QHBoxLayout;
-    top->addWidget(icon);
-    top->addLayout(texts, 1);
-
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Yes | QDialogButtonBox::No, this);
-    buttons->setObjectName(QStringLiteral("restartButtons"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(buttons);
+    QuestionLayout::apply(*this, QStyle::SP_MessageBoxQuestion, texts, QDialogButtonBox::Yes | QDialogButtonBox::No,
+                          "restartButtons");
     setMinimumWidth(360);
 }
 

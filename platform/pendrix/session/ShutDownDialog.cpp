@@ -1,13 +1,12 @@
 #include "platform/pendrix/session/ShutDownDialog.h"
 
+#include "platform/pendrix/session/QuestionLayout.h"
+
 #include <QComboBox>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QDialogButtonBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QStandardItemModel>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace Pendrix {
@@ -16,10 +15,6 @@ ShutDownDialog::ShutDownDialog(QWidget* owner) : QDialog(owner), choice_(new QCo
 {
     setObjectName(QStringLiteral("ShutDownDialog"));
     setWindowTitle(tr("Shut Down"));
-    auto* icon = new QLabel(this);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(32, 32));
-    icon->setAlignment(Qt::AlignTop);
-
     auto* question = new QLabel(tr("What do you want the computer to do?"), this);
     question->setObjectName(QStringLiteral("shutDownQuestion"));
     choice_->setObjectName(QStringLiteral("shutDownChoice"));
@@ -30,17 +25,8 @@ ShutDownDialog::ShutDownDialog(QWidget* owner) : QDialog(owner), choice_(new QCo
     auto* texts = new QVBoxLayout;
     texts->addWidget(question);
     texts->addWidget(choice_);
-    auto* top = new QHBoxLayout;
-    top->addWidget(icon);
-    top->addLayout(texts, 1);
-
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->setObjectName(QStringLiteral("shutDownButtons"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(buttons);
+    QuestionLayout::apply(*this, QStyle::SP_ComputerIcon, texts, QDialogButtonBox::Ok | QDialogButtonBox::Cancel,
+                          "shutDownButtons");
     setMinimumWidth(320);
     askWhetherPossible();
 }
