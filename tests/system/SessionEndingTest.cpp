@@ -135,7 +135,7 @@ TEST_F(SessionEndingTest, RestartFlagsChooseTheQuestionAndTheRequest)
         {3, "restart", "ListInhibitors() non-interactive; Reboot(true) interactive"},
         {5, "shut down", "PowerOff(true) interactive"},
         {0x1E, "restart", "Reboot(true) interactive"},
-        {0, "log off", "TerminateSession(c7) non-interactive"},
+        {0, "log off", "TerminateSession(c7) interactive"},
     };
     control.setDialogPrompt(QStringLiteral("The new printer needs a restart."));
     for (const auto& c : cases) {
@@ -144,7 +144,8 @@ TEST_F(SessionEndingTest, RestartFlagsChooseTheQuestionAndTheRequest)
         readRefusal();
         control.ShowRestart();
         EXPECT_EQ(shownReason, u"The new printer needs a restart."_qs) << c.flags;
-        EXPECT_TRUE(shownQuestion.contains(QLatin1String(c.question))) << c.flags << ": " << shownQuestion.toStdString();
+        EXPECT_TRUE(shownQuestion.contains(QLatin1String(c.question)))
+            << c.flags << ": " << shownQuestion.toStdString();
         EXPECT_EQ(takeCalls(), c.calls) << c.flags;
         EXPECT_EQ(refusal, QString()) << c.flags;
     }
@@ -156,7 +157,7 @@ TEST_F(SessionEndingTest, ShutDownChoicesEachSendTheirRequest)
     const char* const expected[] = {
         "ListInhibitors() non-interactive; PowerOff(true) interactive",
         "ListInhibitors() non-interactive; Reboot(true) interactive",
-        "TerminateSession(c7) non-interactive",
+        "TerminateSession(c7) interactive",
     };
     for (int choice = 0; choice < 3; ++choice) {
         answerShutDown(choice);
@@ -225,7 +226,7 @@ TEST_F(SessionEndingTest, LogOffFindsTheSessionOfThisProcess)
     qunsetenv("XDG_SESSION_ID");
     answerShutDown(2);
     control.ShowShutDown();
-    EXPECT_EQ(takeCalls(), QStringLiteral("GetSessionByPID(%1) non-interactive; TerminateSession(42) non-interactive")
+    EXPECT_EQ(takeCalls(), QStringLiteral("GetSessionByPID(%1) non-interactive; TerminateSession(42) interactive")
                                .arg(QCoreApplication::applicationPid())
                                .toStdString());
 }
@@ -267,7 +268,7 @@ TEST_F(SessionEndingTest, RefusalsAreShownToTheUser)
          EWX_LOGOFF,
          {u"--error"_qs, u"TerminateSession:org.freedesktop.login1.NoSuchSession:No session 'c7' known"_qs},
          {u"refused to log off"_qs, u"No session 'c7' known"_qs},
-         "TerminateSession(c7) non-interactive"},
+         "TerminateSession(c7) interactive"},
     };
     QtDialogPlatform platform;
     for (const auto& c : cases) {

@@ -63,8 +63,9 @@ QString LoginManager::logOff()
     const QString id = sessionId(error);
     if (!error.isEmpty())
         return error;
-    return errorOf(call(managerPath, managerInterface, QStringLiteral("TerminateSession"), {id}, requestTimeout_),
-                   Ending::LogOff);
+    const QDBusMessage reply =
+        call(managerPath, managerInterface, QStringLiteral("TerminateSession"), {id}, requestTimeout_, true);
+    return errorOf(reply, Ending::LogOff);
 }
 
 QString LoginManager::shutDown(Ending ending, bool force)
@@ -98,7 +99,8 @@ QString LoginManager::blockingInhibitor(Ending ending)
         list >> what >> who >> why >> mode >> uid >> pid;
         list.endStructure();
         if (blocked.isEmpty() && mode == QLatin1String("block") && what.split(u':').contains(u"shutdown"_qs))
-            blocked = QCoreApplication::translate("LoginManager", "The computer cannot %1 now: %2 is preventing it (%3).")
+            blocked = QCoreApplication::translate("LoginManager",
+                                                  "The computer cannot %1 now: %2 is preventing it (%3).")
                           .arg(verb(ending), who, why);
     }
     list.endArray();

@@ -16,8 +16,9 @@ namespace Pendrix {
 // the login manager took it, else a sentence for the user saying why not.
 //
 // Power off and restart ask with interactive set, both as the method's
-// argument and as the message's flag, so that the system's authorisation
-// agent may ask the user for a password; the request waits that long.
+// argument and as the message's flag, and logging off with the flag, so
+// that the system's authorisation agent may ask the user for a password;
+// the request waits that long.
 //
 // Forcing: the login manager offers no way around a blocking inhibitor
 // other than its own "ignore-inhibit" authorisation. Without force a
