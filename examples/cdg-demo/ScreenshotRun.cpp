@@ -56,6 +56,8 @@ ScreenshotRun::ScreenshotRun(DemoWindow& window, QString folder) : window_(windo
         // The demo's flags choose the system's sheet.
         {"ShowObjectProp", QStringLiteral("properties.png"), nullptr},
         {"ShowFormat", QStringLiteral("format.png"), nullptr},
+        {"ShowRestart", QStringLiteral("restart.png"), nullptr},
+        {"ShowShutDown", QStringLiteral("shutdown.png"), nullptr},
     };
 }
 
