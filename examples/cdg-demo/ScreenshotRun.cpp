@@ -3,6 +3,7 @@
 #include "DemoWindow.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
@@ -53,6 +54,11 @@ ScreenshotRun::ScreenshotRun(DemoWindow& window, QString folder) : window_(windo
              window.findChild<QPushButton*>(QStringLiteral("find"))->click();
          },
          "FindFilesWindow"},
+        {"ShowRun", QStringLiteral("run.png"),
+         [](QWidget& dialog) {
+             if (auto* command = dialog.findChild<QComboBox*>(QStringLiteral("runCommand")))
+                 command->setEditText(QStringLiteral("https://example.com/"));
+         }},
     };
 }
 
