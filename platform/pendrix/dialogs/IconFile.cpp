@@ -2,7 +2,6 @@
 
 #include "platform/pendrix/launcher/DesktopKeyFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPixmap>
