@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -140,4 +141,31 @@ TEST_F(RunDialogTest, FlagsHideBrowseAndPromptAndChooseTheWorkingFolder)
         ASSERT_TRUE(run) << c.flags;
         EXPECT_EQ(run->folder, c.folder) << c.flags;
     }
+}
+
+// The chosen program keeps its blanks as one word when it is started.
+TEST_F(RunDialogTest, BrowsePutsTheChosenFileInTheFieldQuotedWhenItHasBlanks)
+{
+    const QString program = sandbox.markerScript(u"with space"_qs, u"my tools"_qs);
+    QString field;
+    bool closed = false;
+    whenModal<RunDialog>([&](RunDialog& dialog) {
+        auto* browse = partOrCancel<QPushButton>(dialog, u"runBrowse");
+        auto* command = partOrCancel<QComboBox>(dialog, u"runCommand");
+        auto* ok = partOrCancel<QPushButton>(dialog, u"runOk");
+        if (!browse || !command || !ok)
+            return;
+        whenModal<QFileDialog>([&](QFileDialog& files) {
+            files.selectFile(program);
+            static_cast<QDialog&>(files).accept();
+        });
+        browse->click();
+        field = command->currentText();
+        ok->click();
+        closed = !dialog.isVisible();
+    });
+    control.ShowRun();
+    EXPECT_EQ(field, u'"' + program + u'"');
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(sandbox.waitForRun(u"with space"_qs));
 }
