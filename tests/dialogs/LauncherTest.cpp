@@ -1,5 +1,6 @@
 #include "pendrix/cdg.h"
 #include "platform/pendrix/dialogs/QtDialogPlatform.h"
+#include "platform/pendrix/launcher/DesktopLauncher.h"
 
 #include "ErrorNumber.h"
 #include "LauncherSandbox.h"
@@ -82,6 +83,10 @@ TEST_F(Launcher, ProgramsThatCannotRunAnswerTheirErrors)
     for (const auto& c : cases)
         EXPECT_EQ(start(c.line), c.result) << c.line.toStdString();
     EXPECT_TRUE(sandbox.waitForRun(QStringLiteral("with space"))) << "a whole line naming a program runs it";
+
+    sandbox.markerScript(QStringLiteral("marker"));
+    EXPECT_EQ(DesktopLauncher::start(u"marker"_qs, sandbox.path(u"gone"_qs)), ERROR_PATH_NOT_FOUND);
+    EXPECT_FALSE(sandbox.ran(u"marker"_qs));
 }
 
 // Default Applications (skipping one that is not installed) before Added

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pendrix/PendrixExport.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -29,7 +31,7 @@ constexpr std::uint32_t SE_ERR_NOASSOC = 31;
 // is not executable; ERROR_BAD_FORMAT for one the system refuses to run
 // (no interpreter line, wrong architecture); SE_ERR_NOASSOC for a file or
 // URL that no application opens.
-class DesktopLauncher {
+class PENDRIX_EXPORT DesktopLauncher {
 public:
     static constexpr std::uint32_t Started = 33;
 
