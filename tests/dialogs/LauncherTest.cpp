@@ -25,12 +25,13 @@ protected:
     }
     // An application of the sandbox: a desktop entry starting a marker
     // script of the same name.
-    void application(const QString& id, const QByteArray& exec, const QByteArray& mimeTypes = {})
+    void application(const QString& id, const QByteArray& exec, const QByteArray& mimeTypes = {},
+                     const QByteArray& more = {})
     {
         sandbox.markerScript(id);
         sandbox.write(QStringLiteral("data/applications/") + id + QStringLiteral(".desktop"),
                       "[Desktop Entry]\nType=Application\nName=" + id.toUtf8() + " App\nIcon=" + id.toUtf8()
-                          + "-icon\nExec=" + exec + "\nMimeType=" + mimeTypes + "\n");
+                          + "-icon\nExec=" + exec + "\nMimeType=" + mimeTypes + "\n" + more);
     }
 
     LauncherSandbox sandbox;
@@ -132,6 +133,8 @@ TEST_F(Launcher, UrlsOpenWithTheirSchemeHandler)
     application(u"mailer"_qs, "mailer --compose %u", "x-scheme-handler/mailto;");
     application(u"browser"_qs, "browser", "x-scheme-handler/https;");
     application(u"viewer"_qs, "viewer %f", "text/plain;");
+    application(u"shell"_qs, "shell %u", "x-scheme-handler/ssh;", "Terminal=true\n");
+    sandbox.markerScript(u"x-terminal-emulator"_qs);
     const QString file = sandbox.write(u"page.txt"_qs, "text\n");
     const struct {
         QString url;
@@ -141,6 +144,7 @@ TEST_F(Launcher, UrlsOpenWithTheirSchemeHandler)
         {u"mailto:ana@example.com"_qs, "mailer", {u"--compose"_qs, u"mailto:ana@example.com"_qs}},
         {u"https://example.com/a?b=1"_qs, "browser", {u"https://example.com/a?b=1"_qs}},
         {QUrl::fromLocalFile(file).toString(), "viewer", {file}},
+        {u"ssh://host"_qs, "x-terminal-emulator", {u"-e"_qs, u"shell"_qs, u"ssh://host"_qs}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(start(c.url), 33u) << c.url.toStdString();

@@ -38,6 +38,8 @@ QStringList DesktopEntry::command(const QUrl& target) const
         words += expanded(word, target, targetPassed);
     if (!targetPassed && !words.isEmpty())
         words.append(fileOrUrl(target));
+    if (file_.value(Entry, QStringLiteral("Terminal")) == u"true")
+        words = QStringList{QStringLiteral("x-terminal-emulator"), QStringLiteral("-e")} + words;
     return words;
 }
 

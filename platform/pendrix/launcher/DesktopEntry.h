@@ -23,7 +23,9 @@ public:
     // as it stands), %u %U the URL, %i "--icon" and the Icon key, %c the
     // name, %k this file's path, %% a percent sign; the deprecated codes
     // expand to nothing. A line without a file or URL code gets the target
-    // appended, so that the application still sees what it is to open.
+    // appended, so that the application still sees what it is to open. An
+    // application for the terminal (Terminal=true) runs in the system's
+    // terminal emulator, x-terminal-emulator -e.
     QStringList command(const QUrl& target) const;
     // Path=: the folder the application starts in; empty for no preference.
     QString workingFolder() const;

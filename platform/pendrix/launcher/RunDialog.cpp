@@ -53,52 +53,65 @@ RunDialog::RunDialog(const QString& title, const QString& prompt, const QPixmap&
     const QIcon standard = QIcon::fromTheme(QStringLiteral("system-run"), style()->standardIcon(QStyle::SP_ComputerIcon));
     picture->setPixmap(icon.isNull() ? standard.pixmap(32, 32) : icon);
     picture->setAlignment(Qt::AlignTop);
+    auto* top = new QHBoxLayout;
+    top->addWidget(picture);
+    top->addLayout(makeFields(prompt), 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(makeButtons());
+}
+
+// The prompt, the command field with the session's history, and the place
+// where an error shows.
+QLayout* RunDialog::makeFields(const QString& prompt)
+{
     auto* promptLabel = label(prompt.isEmpty() ? tr("Type the name of a program, folder, document or Internet "
                                                     "address, and it will be opened for you.")
                                                : prompt,
                               "runPrompt", this);
-    promptLabel->setVisible(!(flags & RFF_NOLABEL));
+    promptLabel->setVisible(!(flags_ & RFF_NOLABEL));
 
     command_ = new QComboBox(this);
     command_->setObjectName(QStringLiteral("runCommand"));
     command_->setEditable(true);
     command_->setInsertPolicy(QComboBox::NoInsert);
     command_->addItems(sessionHistory());
-    command_->setCurrentIndex((flags & RFF_NODEFAULT) || sessionHistory().isEmpty() ? -1 : 0);
+    command_->setCurrentIndex((flags_ & RFF_NODEFAULT) || sessionHistory().isEmpty() ? -1 : 0);
     command_->setMinimumWidth(320);
+    auto* openLabel = new QLabel(tr("&Open:"), this);
+    openLabel->setBuddy(command_);
+    auto* open = new QHBoxLayout;
+    open->addWidget(openLabel);
+    open->addWidget(command_, 1);
+
     error_ = label(QString(), "runError", this);
     error_->setStyleSheet(QStringLiteral("color: #b00000"));
     error_->hide();
+    auto* fields = new QVBoxLayout;
+    fields->addWidget(promptLabel);
+    fields->addLayout(open);
+    fields->addWidget(error_);
+    return fields;
+}
 
-    auto* open = new QHBoxLayout;
-    open->addWidget(new QLabel(tr("&Open:"), this));
-    open->addWidget(command_, 1);
-    qobject_cast<QLabel*>(open->itemAt(0)->widget())->setBuddy(command_);
-    auto* texts = new QVBoxLayout;
-    texts->addWidget(promptLabel);
-    texts->addLayout(open);
-    texts->addWidget(error_);
-    auto* top = new QHBoxLayout;
-    top->addWidget(picture);
-    top->addLayout(texts, 1);
-
+// OK only while there is a command to start.
+QDialogButtonBox* RunDialog::makeButtons()
+{
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     ok_ = buttons->button(QDialogButtonBox::Ok);
     ok_->setObjectName(QStringLiteral("runOk"));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("runCancel"));
     auto* browseButton = buttons->addButton(tr("&Browse..."), QDialogButtonBox::ActionRole);
     browseButton->setObjectName(QStringLiteral("runBrowse"));
-    browseButton->setVisible(!(flags & RFF_NOBROWSE));
+    browseButton->setVisible(!(flags_ & RFF_NOBROWSE));
     connect(buttons, &QDialogButtonBox::accepted, this, &RunDialog::startCommand);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(browseButton, &QPushButton::clicked, this, &RunDialog::browse);
     const auto enableOk = [this] { ok_->setEnabled(!command_->currentText().trimmed().isEmpty()); };
     connect(command_, &QComboBox::currentTextChanged, this, enableOk);
     enableOk();
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(buttons);
+    return buttons;
 }
 
 QStringList RunDialog::history()

@@ -7,6 +7,8 @@
 #include <cstdint>
 
 class QComboBox;
+class QDialogButtonBox;
+class QLayout;
 class QLabel;
 class QPushButton;
 
@@ -30,6 +32,8 @@ public:
     static QStringList history();
 
 private:
+    QLayout* makeFields(const QString& prompt);
+    QDialogButtonBox* makeButtons();
     void startCommand();
     void browse();
     void showError(const QString& text);
