@@ -156,8 +156,9 @@ TEST_F(RunDialogTest, BrowsePutsTheChosenFileInTheFieldQuotedWhenItHasBlanks)
         if (!browse || !command || !ok)
             return;
         whenModal<QFileDialog>([&](QFileDialog& files) {
-            files.selectFile(program);
-            static_cast<QDialog&>(files).accept();
+            if (auto* name = partOrCancel<QLineEdit>(files, u"fileNameEdit"))
+                name->setText(program);
+            QMetaObject::invokeMethod(&files, "accept");
         });
         browse->click();
         field = command->currentText();
