@@ -3,6 +3,7 @@
 #include "DemoWindow.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
@@ -58,6 +59,11 @@ ScreenshotRun::ScreenshotRun(DemoWindow& window, QString folder) : window_(windo
         {"ShowFormat", QStringLiteral("format.png"), nullptr},
         {"ShowRestart", QStringLiteral("restart.png"), nullptr},
         {"ShowShutDown", QStringLiteral("shutdown.png"), nullptr},
+        {"ShowRun", QStringLiteral("run.png"),
+         [](QWidget& dialog) {
+             if (auto* command = dialog.findChild<QComboBox*>(QStringLiteral("runCommand")))
+                 command->setEditText(QStringLiteral("https://example.com/"));
+         }},
     };
 }
 

@@ -1,34 +1,12 @@
 #include "platform/pendrix/dialogs/IconFile.h"
 
-#include <QFile>
+#include "platform/pendrix/launcher/DesktopKeyFile.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPixmap>
-#include <QTextStream>
 
 namespace Pendrix {
-
-namespace {
-
-// The Icon= key of the [Desktop Entry] group; empty when there is none.
-QString desktopIconKey(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    QTextStream lines(&file);
-    bool inEntry = false;
-    while (!lines.atEnd()) {
-        const QString line = lines.readLine().trimmed();
-        if (line.startsWith(u'['))
-            inEntry = line == u"[Desktop Entry]";
-        else if (inEntry && line.startsWith(u"Icon="))
-            return line.mid(5).trimmed();
-    }
-    return {};
-}
-
-} // namespace
 
 QList<QIcon> IconFile::icons(const QString& path)
 {
@@ -59,7 +37,7 @@ QList<QIcon> IconFile::images(const QString& path)
 
 QList<QIcon> IconFile::desktopEntryIcon(const QString& path)
 {
-    const QString key = desktopIconKey(path);
+    const QString key = DesktopKeyFile(path).value(QStringLiteral("Desktop Entry"), QStringLiteral("Icon"));
     if (key.isEmpty())
         return {};
     if (QFileInfo(key).isAbsolute())
