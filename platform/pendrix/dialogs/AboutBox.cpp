@@ -1,5 +1,6 @@
 #include "platform/pendrix/dialogs/AboutBox.h"
 
+#include "platform/pendrix/dialogs/TextLabel.h"
 #include "platform/pendrix/properties/MachineFacts.h"
 
 #include <QApplication>
@@ -12,19 +13,6 @@
 #include <QVBoxLayout>
 
 namespace Pendrix {
-
-namespace {
-
-QLabel* label(const QString& text, const char* name, QWidget* parent)
-{
-    auto* shown = new QLabel(text, parent);
-    shown->setObjectName(QLatin1String(name));
-    shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    shown->setWordWrap(true);
-    return shown;
-}
-
-} // namespace
 
 AboutBox::AboutBox(const QString& app, const QString& other, const QPixmap& icon, QWidget* owner)
     : QDialog(owner)
@@ -46,12 +34,12 @@ AboutBox::AboutBox(const QString& app, const QString& other, const QPixmap& icon
     rule->setFrameShape(QFrame::HLine);
     const qint64 memory = MachineFacts::memoryKilobytes();
     auto* texts = new QVBoxLayout;
-    texts->addWidget(label(firstLine, "aboutFirstLine", this));
-    texts->addWidget(label(other, "aboutOtherText", this));
+    texts->addWidget(TextLabel::make(firstLine, "aboutFirstLine", this));
+    texts->addWidget(TextLabel::make(other, "aboutOtherText", this));
     texts->addWidget(rule);
-    texts->addWidget(label(MachineFacts::operatingSystem(), "aboutSystem", this));
-    texts->addWidget(label(tr("Qt %1").arg(QLatin1String(qVersion())), "aboutQt", this));
-    texts->addWidget(label(tr("Physical memory available: %1 KB").arg(QLocale().toString(memory)), "aboutMemory", this));
+    texts->addWidget(TextLabel::make(MachineFacts::operatingSystem(), "aboutSystem", this));
+    texts->addWidget(TextLabel::make(tr("Qt %1").arg(QLatin1String(qVersion())), "aboutQt", this));
+    texts->addWidget(TextLabel::make(tr("Physical memory available: %1 KB").arg(QLocale().toString(memory)), "aboutMemory", this));
 
     auto* top = new QHBoxLayout;
     top->addWidget(picture);

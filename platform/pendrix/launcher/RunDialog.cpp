@@ -1,6 +1,7 @@
 #include "platform/pendrix/launcher/RunDialog.h"
 
 #include "pendrix/DialogPlatform.h"
+#include "platform/pendrix/dialogs/TextLabel.h"
 #include "platform/pendrix/launcher/DesktopLauncher.h"
 
 #include <QComboBox>
@@ -31,13 +32,6 @@ void remember(const QString& command)
     sessionHistory().prepend(command);
 }
 
-QLabel* label(const QString& text, const char* name, QWidget* parent)
-{
-    auto* shown = new QLabel(text, parent);
-    shown->setObjectName(QLatin1String(name));
-    shown->setWordWrap(true);
-    return shown;
-}
 
 } // namespace
 
@@ -66,7 +60,7 @@ RunDialog::RunDialog(const QString& title, const QString& prompt, const QPixmap&
 // where an error shows.
 QLayout* RunDialog::makeFields(const QString& prompt)
 {
-    auto* promptLabel = label(prompt.isEmpty() ? tr("Type the name of a program, folder, document or Internet "
+    auto* promptLabel = TextLabel::make(prompt.isEmpty() ? tr("Type the name of a program, folder, document or Internet "
                                                     "address, and it will be opened for you.")
                                                : prompt,
                               "runPrompt", this);
@@ -85,7 +79,7 @@ QLayout* RunDialog::makeFields(const QString& prompt)
     open->addWidget(openLabel);
     open->addWidget(command_, 1);
 
-    error_ = label(QString(), "runError", this);
+    error_ = TextLabel::make(QString(), "runError", this);
     error_->setStyleSheet(QStringLiteral("color: #b00000"));
     error_->hide();
     auto* fields = new QVBoxLayout;

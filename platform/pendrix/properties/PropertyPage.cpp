@@ -1,5 +1,7 @@
 #include "platform/pendrix/properties/PropertyPage.h"
 
+#include "platform/pendrix/dialogs/TextLabel.h"
+
 #include <QFormLayout>
 #include <QLabel>
 
@@ -9,11 +11,7 @@ PropertyPage::PropertyPage(QWidget* parent) : QWidget(parent), rows_(new QFormLa
 
 void PropertyPage::addRow(const QString& label, const QString& value, const char* name)
 {
-    auto* shown = new QLabel(value, this);
-    shown->setObjectName(QLatin1String(name));
-    shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    shown->setWordWrap(true);
-    rows_->addRow(label, shown);
+    rows_->addRow(label, TextLabel::make(value, name, this));
 }
 
 } // namespace Pendrix

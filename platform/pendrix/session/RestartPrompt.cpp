@@ -1,6 +1,7 @@
 #include "platform/pendrix/session/RestartPrompt.h"
 
 #include "pendrix/DialogPlatform.h"
+#include "platform/pendrix/dialogs/TextLabel.h"
 #include "platform/pendrix/session/QuestionLayout.h"
 
 #include <QLabel>
@@ -23,13 +24,6 @@ QString questionFor(LoginManager::Ending ending)
     return RestartPrompt::tr("Do you want to restart your computer now?");
 }
 
-QLabel* label(const QString& text, const char* name, QWidget* parent)
-{
-    auto* shown = new QLabel(text, parent);
-    shown->setObjectName(QLatin1String(name));
-    shown->setWordWrap(true);
-    return shown;
-}
 
 } // namespace
 
@@ -39,10 +33,10 @@ RestartPrompt::RestartPrompt(const QString& reason, std::uint32_t flags, QWidget
     setObjectName(QStringLiteral("RestartPrompt"));
     setWindowTitle(tr("System Settings Change"));
     auto* texts = new QVBoxLayout;
-    QLabel* why = label(reason, "restartReason", this);
+    QLabel* why = TextLabel::make(reason, "restartReason", this);
     why->setVisible(!reason.isEmpty());
     texts->addWidget(why);
-    texts->addWidget(label(questionFor(ending_), "restartQuestion", this));
+    texts->addWidget(TextLabel::make(questionFor(ending_), "restartQuestion", this));
     QuestionLayout::apply(*this, QStyle::SP_MessageBoxQuestion, texts, QDialogButtonBox::Yes | QDialogButtonBox::No,
                           "restartButtons");
     setMinimumWidth(360);
