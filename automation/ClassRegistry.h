@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace Automation {
@@ -18,8 +19,9 @@ namespace Automation {
 // complete file.
 class ClassRegistry {
 public:
-    // The user's registry ($XDG_DATA_HOME/automation/classes.ini) over the
-    // system's ($XDG_DATA_DIRS, each .../automation/classes.ini).
+    // The user's registry ($XDG_DATA_HOME/automation/classes.ini, or the
+    // file $AUTOMATION_REGISTRY names) over the system's ($XDG_DATA_DIRS,
+    // each .../automation/classes.ini).
     ClassRegistry();
     // A registry of given files: `writable` is written, then read first;
     // `readOnly` are read after it, in order.
@@ -48,6 +50,10 @@ public:
     QString lastError() const;
 
 private:
+    // Removes from the writable file the classes `dropped` picks and adds
+    // `added`, in one write.
+    HRESULT rewrite(const std::function<bool(const ClassEntry&)>& dropped, const QList<ClassEntry>& added);
+
     QString writable_;
     QStringList readOnly_;
     mutable QString lastError_;
