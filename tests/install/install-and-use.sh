@@ -42,7 +42,7 @@ for file in \
     "$libdir/cmake/Tasquel/TasquelConfig.cmake" "$libdir/cmake/Tasquel/TasquelConfigVersion.cmake" \
     "$libdir/cmake/Pendrix/PendrixConfig.cmake" "$libdir/cmake/Pendrix/PendrixConfigVersion.cmake" \
     "$libdir/pkgconfig/tasquel.pc" "$libdir/pkgconfig/pendrix.pc" \
-    bin/tasquel share/man/man1/tasquel.1 share/bash-completion/completions/tasquel \
+    bin/tasquel bin/tasquel-register share/man/man1/tasquel.1 share/bash-completion/completions/tasquel \
     share/tasquel/examples/ventas-v1.sql libexec/tasquel/register-odbc-driver; do
     [[ -f "$prefix/$file" ]] || fail "$file not installed"
 done
@@ -65,6 +65,13 @@ loaded="$(ldd "$prefix/bin/tasquel" | awk '$1 == "libTasquel.so.1" { print $3 }'
 [[ "$(realpath "$loaded")" == "$prefix/$libdir/libTasquel.so.1.0" ]] \
     || fail "installed tasquel loads libTasquel from '$loaded'"
 quietly "$prefix/bin/tasquel" --version
+
+# The installed libraries register their classes with the installed command,
+# into a registry of the test's own.
+AUTOMATION_REGISTRY="$scratch/classes.ini" quietly "$prefix/bin/tasquel-register" \
+    "$prefix/$libdir/libTasquel.so.1" "$prefix/$libdir/libPendrix.so.10"
+grep -qxF "Library=$prefix/$libdir/libPendrix.so.10" "$scratch/classes.ini" \
+    || fail "tasquel-register did not register the installed libPendrix.so.10"
 
 # The driver registration adds the MySQL name once, in the odbcinst.ini
 # that ODBCSYSINI points to.
