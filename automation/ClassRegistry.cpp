@@ -237,13 +237,15 @@ HRESULT ClassRegistry::add(const QList<ClassEntry>& classes)
 
 HRESULT ClassRegistry::removeLibrary(const QString& library)
 {
-    // The same file reached through another link (libX.so and libX.so.1)
-    // is the same library.
-    const QString file = QFileInfo(library).canonicalFilePath();
-    return rewrite([&](const ClassEntry& existing) {
-        return existing.library == library ||
-               (!file.isEmpty() && QFileInfo(existing.library).canonicalFilePath() == file);
-    }, {});
+    return rewrite([&](const ClassEntry& existing) { return sameLibrary(existing.library, library); }, {});
+}
+
+bool ClassRegistry::sameLibrary(const QString& a, const QString& b)
+{
+    if (a == b)
+        return true;
+    const QString file = QFileInfo(a).canonicalFilePath();
+    return !file.isEmpty() && file == QFileInfo(b).canonicalFilePath();
 }
 
 // QSettings does the safe part: sync() takes a lock file beside the file,

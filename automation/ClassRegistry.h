@@ -44,6 +44,10 @@ public:
     // REGDB_E_WRITEREGDB.
     HRESULT removeLibrary(const QString& library);
 
+    // Whether two paths name the same library file: the same path, or links
+    // to one file (libX.so and libX.so.1).
+    static bool sameLibrary(const QString& a, const QString& b);
+
     // The file written.
     QString writableFile() const;
     // Why the last call failed, for the user.

@@ -21,12 +21,6 @@ QString hex(HRESULT status)
     return QStringLiteral("0x") + QString::number(quint32(status), 16).toUpper().rightJustified(8, QLatin1Char('0'));
 }
 
-bool sameFile(const QString& a, const QString& b)
-{
-    const QString canonical = QFileInfo(a).canonicalFilePath();
-    return a == b || (!canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath());
-}
-
 // The path to hand the loader: a file given by path is made absolute, so
 // that the library registers where it lies; a bare name is searched for as
 // the loader does.
@@ -117,7 +111,7 @@ QList<ClassEntry> RegisterCommand::classesOf(const QString& path) const
 {
     QList<ClassEntry> found;
     for (const ClassEntry& entry : ClassRegistry().entries()) {
-        if (sameFile(entry.library, path))
+        if (ClassRegistry::sameLibrary(entry.library, path))
             found << entry;
     }
     return found;
