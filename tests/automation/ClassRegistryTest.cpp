@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -243,6 +244,34 @@ TEST_F(ClassRegistryTest, WritersInSeveralProcessesKeepEachOthersClasses)
         for (int c = 0; c < classesEach; ++c)
             EXPECT_TRUE(registry().find(QStringLiteral("Writer%1.Class%2").arg(w).arg(c))) << w << "," << c;
     EXPECT_FALSE(QFile::exists(userFile() + QStringLiteral(".lock")));
+}
+
+TEST_F(ClassRegistryTest, AWriterKilledHalfWayLeavesACompleteFile)
+{
+    ClassRegistry user = registry();
+    ASSERT_EQ(user.add({Schema}), S_OK);
+    QStringList many{userFile()};
+    for (int c = 0; c < 400; ++c)
+        many << QStringLiteral("Killed.Class%1").arg(c);
+    for (int round = 0; round < 5; ++round) {
+        QProcess writer;
+        writer.start(QStringLiteral(REGISTRY_WRITER), many);
+        ASSERT_TRUE(writer.waitForStarted());
+        QThread::msleep(30 + 40 * round);
+        writer.kill();
+        writer.waitForFinished();
+
+        HRESULT status = E_FAIL;
+        user.entries(&status);
+        ASSERT_EQ(status, S_OK) << user.lastError().toStdString();
+        EXPECT_TRUE(user.find(Schema.progId));
+    }
+    // The lock of a writer that died does not stop the next one.
+    QProcess writer;
+    writer.start(QStringLiteral(REGISTRY_WRITER), {userFile(), QStringLiteral("After.Kills")});
+    ASSERT_TRUE(writer.waitForFinished(60000));
+    EXPECT_EQ(writer.exitCode(), 0);
+    EXPECT_TRUE(user.find(QStringLiteral("After.Kills")));
 }
 
 } // namespace
