@@ -1,0 +1,56 @@
+#include "automation/AutomationObject.h"
+
+#include <QObject>
+#include <QPointer>
+
+namespace Automation {
+
+struct AutomationObject::Instance {
+    QPointer<QObject> object;
+    ClassFactory* factory;
+    QString progId;
+
+    ~Instance() { delete object.data(); }
+};
+
+AutomationObject::AutomationObject(QObject* object, ClassFactory& factory, const QString& progId)
+    : instance_(std::make_shared<Instance>(Instance{object, &factory, progId}))
+{
+}
+
+QObject* AutomationObject::object() const
+{
+    return instance_->object;
+}
+
+QString AutomationObject::progId() const
+{
+    return instance_->progId;
+}
+
+CallTarget AutomationObject::target() const
+{
+    return CallTarget(instance_->object, instance_->factory, instance_->progId);
+}
+
+QVariant AutomationObject::call(const QString& method, QVariantList& arguments) const
+{
+    return Dispatcher(target()).call(method, arguments);
+}
+
+QVariant AutomationObject::call(const QString& method, const QVariantList& arguments) const
+{
+    return Dispatcher(target()).call(method, arguments);
+}
+
+QVariant AutomationObject::property(const QString& name) const
+{
+    return Dispatcher(target()).property(name);
+}
+
+void AutomationObject::setProperty(const QString& name, const QVariant& value) const
+{
+    Dispatcher(target()).setProperty(name, value);
+}
+
+} // namespace Automation
