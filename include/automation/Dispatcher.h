@@ -23,6 +23,7 @@ class MetaValue;
 // description when it raised an error.
 class AUTOMATION_CLIENT_EXPORT Dispatcher {
 public:
+    // Calls on `target`'s object, the way the target runs them.
     explicit Dispatcher(CallTarget target);
 
     // Calls the method of that name that takes as many arguments as given,

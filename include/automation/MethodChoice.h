@@ -16,6 +16,7 @@ namespace Automation {
 // and those moc offers default values for (one method per count).
 class AUTOMATION_CLIENT_EXPORT MethodChoice {
 public:
+    // Chooses among the methods of that class and its bases but QObject.
     explicit MethodChoice(const QMetaObject& metaObject);
 
     // The "Method.parameter" entries of the class's "OptionalArguments".
