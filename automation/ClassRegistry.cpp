@@ -237,7 +237,13 @@ HRESULT ClassRegistry::add(const QList<ClassEntry>& classes)
 
 HRESULT ClassRegistry::removeLibrary(const QString& library)
 {
-    return rewrite([&](const ClassEntry& existing) { return existing.library == library; }, {});
+    // The same file reached through another link (libX.so and libX.so.1)
+    // is the same library.
+    const QString file = QFileInfo(library).canonicalFilePath();
+    return rewrite([&](const ClassEntry& existing) {
+        return existing.library == library ||
+               (!file.isEmpty() && QFileInfo(existing.library).canonicalFilePath() == file);
+    }, {});
 }
 
 // QSettings does the safe part: sync() takes a lock file beside the file,

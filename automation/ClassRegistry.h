@@ -39,8 +39,8 @@ public:
     // Adds or replaces the classes in the writable file. S_OK, or
     // REGDB_E_WRITEREGDB with the reason in lastError().
     HRESULT add(const QList<ClassEntry>& classes);
-    // Removes from the writable file every class that `library` serves, and
-    // nothing else. S_OK (also when there was nothing to remove), or
+    // Removes from the writable file every class that `library` serves (that
+    // path, or another link to the same file), and nothing else. S_OK (also when there was nothing to remove), or
     // REGDB_E_WRITEREGDB.
     HRESULT removeLibrary(const QString& library);
 

@@ -26,6 +26,12 @@ constexpr HRESULT E_OUTOFMEMORY = HRESULT(0x8007000Eu);
 constexpr HRESULT E_INVALIDARG = HRESULT(0x80070057u);
 constexpr HRESULT E_UNEXPECTED = HRESULT(0x8000FFFFu);
 //@}
+// Loading a library: no such file, or the file lacks the function asked
+// for (it is not an automation library).
+//@{
+constexpr HRESULT E_MODULENOTFOUND = HRESULT(0x8007007Eu);
+constexpr HRESULT E_PROCNOTFOUND = HRESULT(0x8007007Fu);
+//@}
 // The class factory: the library does not serve the class asked for; the
 // class cannot be aggregated.
 //@{

@@ -32,6 +32,7 @@ class PENDRIX_EXPORT cdg : public Pendrix::ByNameControl, public _cdg {
     Q_CLASSINFO("ProgId", "Pendrix.cdg")
     Q_CLASSINFO("ClassId", "{61240E0D-1FC9-467C-BD8F-83EBD3AB7B71}")
     Q_CLASSINFO("InterfaceId", "{976E2A61-E008-4984-9CDB-D7207758F704}")
+    Q_CLASSINFO("InterfaceName", "_cdg")
     Q_CLASSINFO("EventInterfaceId", "{2A37F2B6-9720-43CD-BAF6-FFC83679BEF2}")
     Q_CLASSINFO("TypeLibrary", "Pendrix {5604F75C-020E-4E15-9649-EF7C46B0DE50} 10.0")
     Q_CLASSINFO("TypeLibraryLocale", "0x409")

@@ -14,8 +14,10 @@ namespace Tasquel {
 // abort, retry or ignore the failing step; they never reach the caller.
 class TASQUEL_EXPORT nkMySQL : public QObject, public _nkMySQL {
     Q_OBJECT
+    Q_CLASSINFO("ProgId", "Tasquel.nkMySQL")
     Q_CLASSINFO("ClassId", "{A081E0F6-8077-4EDE-8FFE-91BA00493109}")
     Q_CLASSINFO("InterfaceId", "{0FE91944-9E36-422B-8B90-04CCF3F6B17C}")
+    Q_CLASSINFO("InterfaceName", "_nkMySQL")
     Q_CLASSINFO("TypeLibrary", "Tasquel {D4F41C77-1F55-479A-9229-5BA99641F427} 1.0")
     // Arguments a caller by name may leave out; they take their type's zero.
     Q_CLASSINFO("OptionalArguments", "CNNEXECUTE.lReg CNNEXECUTE.lAsync GetToken.bDejarBlancos")

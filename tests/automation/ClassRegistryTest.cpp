@@ -1,4 +1,5 @@
 #include "automation/ClassRegistry.h"
+#include "ScopedVariable.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,30 +39,6 @@ void writeBytes(const QString& file, const QByteArray& bytes)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
 }
-
-// Sets an environment variable for one test and puts the old value back.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const QString& value)
-        : name_(name)
-        , had_(qEnvironmentVariableIsSet(name))
-        , old_(qgetenv(name))
-    {
-        qputenv(name, value.toLocal8Bit());
-    }
-    ~ScopedVariable()
-    {
-        if (had_)
-            qputenv(name_, old_);
-        else
-            qunsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    bool had_;
-    QByteArray old_;
-};
 
 class ClassRegistryTest : public ::testing::Test {
 protected:
@@ -154,6 +131,13 @@ TEST_F(ClassRegistryTest, RemovingALibraryLeavesTheOtherLibrarysClasses)
     // Only the writable file is touched: the system's class shows again.
     EXPECT_EQ(user.find(second.progId)->library, QStringLiteral("/usr/lib/system/libTasquel.so.1"));
     EXPECT_EQ(user.removeLibrary(Schema.library), S_OK);
+
+    // Another link to the library's file names the same library.
+    writeBytes(path(QStringLiteral("lib/libDialogs.so.10")), "library");
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("lib/libDialogs.so.10")), path(QStringLiteral("lib/libDialogs.so"))));
+    ASSERT_EQ(user.add({servedBy(Dialogs, path(QStringLiteral("lib/libDialogs.so")))}), S_OK);
+    EXPECT_EQ(user.removeLibrary(path(QStringLiteral("lib/libDialogs.so.10"))), S_OK);
+    EXPECT_FALSE(user.find(Dialogs.progId));
 }
 
 TEST_F(ClassRegistryTest, ReadsAFileAPersonWrote)

@@ -1,0 +1,93 @@
+#include "automation/ServedClassFactory.h"
+
+#include "automation/ServerLifetime.h"
+
+#include <QObject>
+#include <new>
+
+namespace Automation {
+
+namespace {
+
+// The numbers of exceptions no library describes, as the platform's
+// run-time numbers them.
+constexpr int OutOfMemoryNumber = 7;
+constexpr int InternalErrorNumber = 51;
+
+void describeAnyException(ExceptionInfo* info)
+{
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        *info = {OutOfMemoryNumber, QStringLiteral("Out of memory"), {}};
+    } catch (const std::exception& error) {
+        *info = {InternalErrorNumber, QString::fromUtf8(error.what()), {}};
+    } catch (...) {
+        *info = {InternalErrorNumber, QStringLiteral("Internal error"), {}};
+    }
+}
+
+} // namespace
+
+ServedClassFactory::ServedClassFactory(ServedClass served, ServerLifetime& lifetime, ExceptionDescriber describe)
+    : served_(served)
+    , lifetime_(lifetime)
+    , describe_(describe)
+{
+}
+
+HRESULT ServedClassFactory::CreateInstance(QObject* parent, QObject** object)
+{
+    if (!object)
+        return E_POINTER;
+    *object = nullptr;
+    QObject* made = nullptr;
+    try {
+        made = served_.make(parent);
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    } catch (...) {
+        return E_FAIL;
+    }
+    if (!made)
+        return E_INVALIDARG;
+    lifetime_.track(made);
+    *object = made;
+    return S_OK;
+}
+
+HRESULT ServedClassFactory::Invoke(QObject* object, QMetaObject::Call call, int index, void** arguments,
+                                   ExceptionInfo* info)
+{
+    if (!object)
+        return E_POINTER;
+    if (!object->metaObject()->inherits(served_.metaObject))
+        return E_INVALIDARG;
+    if (index < 0)
+        return DISP_E_MEMBERNOTFOUND;
+    try {
+        // Each class on the way down takes off its own members; an index
+        // left over named none of them.
+        return object->qt_metacall(call, index, arguments) < 0 ? S_OK : DISP_E_MEMBERNOTFOUND;
+    } catch (...) {
+        if (info) {
+            describeCurrentException(info);
+            info->source = served_.info("ProgId");
+        }
+        return DISP_E_EXCEPTION;
+    }
+}
+
+HRESULT ServedClassFactory::LockServer(bool lock)
+{
+    return lifetime_.lock(lock);
+}
+
+void ServedClassFactory::describeCurrentException(ExceptionInfo* info) const
+{
+    *info = {};
+    if (!describe_ || !describe_(info))
+        describeAnyException(info);
+}
+
+} // namespace Automation

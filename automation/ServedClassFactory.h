@@ -1,0 +1,38 @@
+#pragma once
+
+#include "automation/ClassFactory.h"
+#include "automation/ServedClass.h"
+
+namespace Automation {
+
+class ServerLifetime;
+
+// Fills *info with the number and description of the exception being
+// handled (it is called inside a catch block and rethrows with `throw;`);
+// answers false for an exception type the library does not know.
+using ExceptionDescriber = bool (*)(ExceptionInfo* info);
+
+// The factory of one served class: makes its objects, counted by the
+// library's lifetime, and runs calls on them where the library's own
+// exceptions can be caught.
+class ServedClassFactory final : public ClassFactory {
+public:
+    ServedClassFactory(ServedClass served, ServerLifetime& lifetime, ExceptionDescriber describe);
+
+    HRESULT CreateInstance(QObject* parent, QObject** object) override;
+    HRESULT Invoke(QObject* object, QMetaObject::Call call, int index, void** arguments,
+                   ExceptionInfo* info) override;
+    HRESULT LockServer(bool lock) override;
+
+    // The class it makes.
+    const ServedClass& served() const { return served_; }
+
+private:
+    void describeCurrentException(ExceptionInfo* info) const;
+
+    ServedClass served_;
+    ServerLifetime& lifetime_;
+    ExceptionDescriber describe_;
+};
+
+} // namespace Automation
