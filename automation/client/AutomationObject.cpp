@@ -5,16 +5,20 @@
 
 namespace Automation {
 
+// Made in place, never copied: the one instance deletes the object.
 struct AutomationObject::Instance {
+    Instance(QObject* made, ClassFactory* madeBy, const QString& name) : object(made), factory(madeBy), progId(name) {}
+    ~Instance() { delete object.data(); }
+    Instance(const Instance&) = delete;
+    Instance& operator=(const Instance&) = delete;
+
     QPointer<QObject> object;
     ClassFactory* factory;
     QString progId;
-
-    ~Instance() { delete object.data(); }
 };
 
 AutomationObject::AutomationObject(QObject* object, ClassFactory& factory, const QString& progId)
-    : instance_(std::make_shared<Instance>(Instance{object, &factory, progId}))
+    : instance_(std::make_shared<Instance>(object, &factory, progId))
 {
 }
 

@@ -18,7 +18,7 @@ Function entryPoint(void* handle, const char* name, const QString& path, const Q
     void* address = dlsym(handle, name);
     if (!address)
         throw CallError::cannotCreate(className, QStringLiteral("%1 has no entry point %2").arg(path, QLatin1String(name)),
-                           CO_E_ERRORINDLL);
+                           E_PROCNOTFOUND);
     return reinterpret_cast<Function>(address);
 }
 
@@ -35,7 +35,7 @@ LoadedLibrary& LoadedLibrary::load(const QString& path, const QString& className
     void* handle = dlopen(path.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle)
         throw CallError::cannotCreate(className, QStringLiteral("its library cannot be loaded (%1)").arg(QString::fromLocal8Bit(dlerror())),
-                           CO_E_DLLNOTFOUND);
+                           E_MODULENOTFOUND);
     try {
         auto* library = new LoadedLibrary(handle, path, className);
         loaded->insert(path, library);

@@ -18,8 +18,8 @@ public:
     // ("Tasquel.nkMySQL") or class identifier ("{...}"); `parent` owns it
     // as well (a form for a control). Throws CallError 429 with the status:
     // REGDB_E_CLASSNOTREG for a class no registry names, REGDB_E_READREGDB
-    // for a registry that cannot be read, CO_E_DLLNOTFOUND or
-    // CO_E_ERRORINDLL for a library that cannot be loaded or lacks the entry
+    // for a registry that cannot be read, E_MODULENOTFOUND or
+    // E_PROCNOTFOUND for a library that cannot be loaded or lacks the entry
     // points, and what the factory answered when it fails.
     static AutomationObject create(const QString& progIdOrClassId, QObject* parent = nullptr);
 

@@ -48,12 +48,6 @@ constexpr HRESULT REGDB_E_WRITEREGDB = HRESULT(0x80040151u);
 // Self-registration: the library's classes could not be registered or
 // unregistered.
 constexpr HRESULT SELFREG_E_CLASS = HRESULT(0x80040201u);
-// Loading a library by name: its file cannot be loaded; it lacks an entry
-// point.
-//@{
-constexpr HRESULT CO_E_DLLNOTFOUND = HRESULT(0x800401F8u);
-constexpr HRESULT CO_E_ERRORINDLL = HRESULT(0x800401F9u);
-//@}
 // Calls by name: no such member; an argument of the wrong type; the wrong
 // number of arguments; the member raised an error (see ExceptionInfo); the
 // object is gone.

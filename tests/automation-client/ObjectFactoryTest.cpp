@@ -142,8 +142,8 @@ TEST(CreatingByName, FailsWithCannotCreateAndTheReason)
         const char* mentioned;
     } cases[] = {
         {missingLibrary, "Sample.Nothing", REGDB_E_CLASSNOTREG, "Sample.Nothing"},
-        {missingLibrary, "Sample.Missing", CO_E_DLLNOTFOUND, "/nonexistent/libSample.so"},
-        {noEntryPoints, "Sample.Plain", CO_E_ERRORINDLL, "DllGetClassObject"},
+        {missingLibrary, "Sample.Missing", E_MODULENOTFOUND, "/nonexistent/libSample.so"},
+        {noEntryPoints, "Sample.Plain", E_PROCNOTFOUND, "DllGetClassObject"},
         {unservedClass, "Sample.Unserved", CLASS_E_CLASSNOTAVAILABLE, "{00000000-0000-0000-0000-0000000000A3}"},
         {"[Sample.Broken\nClassId={00000000-0000-0000-0000-0000000000A4}\n", "Sample.Broken", REGDB_E_READREGDB,
          "classes.ini"},
