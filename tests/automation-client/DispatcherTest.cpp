@@ -1,5 +1,6 @@
 #include "SampleMembers.h"
 
+#include "FailingCalls.h"
 #include "automation/CallError.h"
 #include "automation/ClassFactory.h"
 #include "automation/Dispatcher.h"
@@ -11,18 +12,6 @@
 using namespace Automation;
 
 namespace {
-
-// The CallError `act` throws; a test fails when it throws none.
-CallError errorOf(const std::function<void()>& act)
-{
-    try {
-        act();
-    } catch (const CallError& error) {
-        return error;
-    }
-    ADD_FAILURE() << "no CallError";
-    return CallError(0, QString(), S_OK);
-}
 
 // A factory that answers every call with one status and error, as a library
 // reports what its member raised.
@@ -108,12 +97,7 @@ TEST_F(Dispatching, PropertiesAreReadAndWrittenInAnyCase)
 
 TEST_F(Dispatching, FailuresCarryTheCallersNumbers)
 {
-    const struct {
-        const char* what;
-        std::function<void()> act;
-        int number;
-        HRESULT status;
-    } cases[] = {
+    expectFailures({
         {"no such method", [&] { dispatcher.call(QStringLiteral("Paste")); }, ErrorMemberNotFound,
          DISP_E_MEMBERNOTFOUND},
         {"QObject's own slot", [&] { dispatcher.call(QStringLiteral("deleteLater")); }, ErrorMemberNotFound,
@@ -132,13 +116,7 @@ TEST_F(Dispatching, FailuresCarryTheCallersNumbers)
          ErrorTypeMismatch, DISP_E_TYPEMISMATCH},
         {"a list for a text", [&] { dispatcher.setProperty(QStringLiteral("Title"), QVariantList{1, 2}); },
          ErrorTypeMismatch, DISP_E_TYPEMISMATCH},
-    };
-    for (const auto& c : cases) {
-        const CallError error = errorOf(c.act);
-        EXPECT_EQ(error.number(), c.number) << c.what;
-        EXPECT_EQ(error.status(), c.status) << c.what;
-        EXPECT_EQ(error.source(), QStringLiteral("SampleMembers")) << c.what;
-    }
+    }, QStringLiteral("SampleMembers"));
     EXPECT_EQ(sample.Calls(), 0) << "no failed call reached the object";
 }
 

@@ -1,6 +1,7 @@
 #include "ScratchRegistry.h"
 #include "fixtures/ModalWindow.h"
 
+#include "FailingCalls.h"
 #include "automation/CallError.h"
 #include "automation/ObjectFactory.h"
 
@@ -13,17 +14,6 @@
 using namespace Automation;
 
 namespace {
-
-CallError errorOf(const std::function<void()>& act)
-{
-    try {
-        act();
-    } catch (const CallError& error) {
-        return error;
-    }
-    ADD_FAILURE() << "no CallError";
-    return CallError(0, QString(), S_OK);
-}
 
 QString classInfo(const QObject* object, const char* name)
 {
@@ -64,12 +54,7 @@ TEST_F(ByName, NkMySQLIsCreatedByNameOrIdentifierAndCalledByName)
 TEST_F(ByName, CallsThroughTheLibraryFailWithTheCallersNumbers)
 {
     const AutomationObject library = ObjectFactory::create(QStringLiteral("Tasquel.nkMySQL"));
-    const struct {
-        const char* what;
-        std::function<void()> act;
-        int number;
-        HRESULT status;
-    } cases[] = {
+    expectFailures({
         {"no such method", [&] { library.call(QStringLiteral("GetTokens"), {1}); }, ErrorMemberNotFound,
          DISP_E_MEMBERNOTFOUND},
         {"too few arguments", [&] { library.call(QStringLiteral("GetToken"), {QStringLiteral("a")}); },
@@ -77,13 +62,10 @@ TEST_F(ByName, CallsThroughTheLibraryFailWithTheCallersNumbers)
         {"a word for a flag",
          [&] { library.call(QStringLiteral("GetToken"), {QStringLiteral("a"), QStringLiteral(";"), u"maybe"_qs}); },
          ErrorTypeMismatch, DISP_E_TYPEMISMATCH},
-    };
-    for (const auto& c : cases) {
-        const CallError error = errorOf(c.act);
-        EXPECT_EQ(error.number(), c.number) << c.what;
-        EXPECT_EQ(error.status(), c.status) << c.what;
-        EXPECT_EQ(error.source(), QStringLiteral("Tasquel.nkMySQL")) << c.what;
-    }
+        {"text for a connection",
+         [&] { library.call(QStringLiteral("ExisteTabla"), {QStringLiteral("DSN=x"), QStringLiteral("t")}); },
+         ErrorTypeMismatch, DISP_E_TYPEMISMATCH},
+    }, QStringLiteral("Tasquel.nkMySQL"));
 }
 
 TEST_F(ByName, TheDialogControlIsCreatedOnAFormAndRunsTheRealColourDialog)
