@@ -12,6 +12,22 @@ class ServerLifetime;
 // answers false for an exception type the library does not know.
 using ExceptionDescriber = bool (*)(ExceptionInfo* info);
 
+// The describer of a library whose failures are one exception type with
+// number() and description().
+template <typename Error>
+bool describeError(ExceptionInfo* info)
+{
+    try {
+        throw;
+    } catch (const Error& error) {
+        info->number = error.number();
+        info->description = error.description();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 // The factory of one served class: makes its objects, counted by the
 // library's lifetime, and runs calls on them where the library's own
 // exceptions can be caught.

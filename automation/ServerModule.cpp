@@ -12,14 +12,6 @@ namespace {
 // Any address inside the library; dladdr names the file it was loaded from.
 void addressInThisLibrary() {}
 
-bool warnUnlessDone(HRESULT status, const ClassRegistry& registry)
-{
-    if (status == S_OK)
-        return true;
-    qWarning("%s", qUtf8Printable(registry.lastError()));
-    return false;
-}
-
 } // namespace
 
 ServerModule::ServerModule(QList<ServedClass> classes, ExceptionDescriber describe)
@@ -30,16 +22,14 @@ ServerModule::ServerModule(QList<ServedClass> classes, ExceptionDescriber descri
 
 HRESULT ServerModule::registerServer() const
 {
-    ClassRegistry registry;
     // A class moved to another path is replaced; one written by an older
     // build of this library at another path, but no longer served, is left.
-    return warnUnlessDone(registry.add(entries()), registry) ? S_OK : SELFREG_E_CLASS;
+    return ClassRegistry().add(entries()) == S_OK ? S_OK : SELFREG_E_CLASS;
 }
 
 HRESULT ServerModule::unregisterServer() const
 {
-    ClassRegistry registry;
-    return warnUnlessDone(registry.removeLibrary(libraryPath()), registry) ? S_OK : SELFREG_E_CLASS;
+    return ClassRegistry().removeLibrary(libraryPath()) == S_OK ? S_OK : SELFREG_E_CLASS;
 }
 
 HRESULT ServerModule::getClassObject(const char* classId, const char* interfaceId, void** factory)

@@ -22,7 +22,7 @@ public:
     ServerModule(QList<ServedClass> classes, ExceptionDescriber describe);
 
     // DllRegisterServer, DllUnregisterServer: S_OK or SELFREG_E_CLASS (the
-    // reason is logged as a warning).
+    // registry's lastError() says why when it is read again).
     //@{
     HRESULT registerServer() const;
     HRESULT unregisterServer() const;

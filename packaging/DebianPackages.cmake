@@ -3,7 +3,7 @@
 #   tasquel-dev     -> libtasquel-dev   headers, CMake package, pkg-config file
 #   pendrix-runtime -> libpendrix10     libPendrix.so.10
 #   pendrix-dev     -> libpendrix-dev   headers, CMake package, pkg-config file
-#   tool            -> tasquel          the command, its man page, completion and examples
+#   tool            -> tasquel          the command, tasquel-register, man page, completion and examples
 #   designer        -> libpendrix-designer  the Qt Designer plugin for cdg
 #   automationclient-runtime -> libautomation-client1   libAutomationClient.so.1
 #   automationclient-dev     -> libautomation-client-dev  headers, CMake package, pkg-config file
@@ -54,7 +54,7 @@ debian_package(pendrix-dev libpendrix-dev libdevel
   "Pendrix development files\nHeaders, CMake package (find_package(Pendrix)) and pkg-config file (pendrix)."
   DEPENDS pendrix-runtime PACKAGE_DEPENDS qt6-base-dev)
 debian_package(tool tasquel database
-  "Command-line tool for Tasquel\nUpdates a database's tables from CREATE TABLE scripts and calls the\nlibrary's methods by name; with man page, bash completion and examples."
+  "Command-line tool for Tasquel\nUpdates a database's tables from CREATE TABLE scripts and calls the\nlibrary's methods by name; tasquel-register registers the libraries'\nclasses for clients that create them by name; with man page, bash\ncompletion and examples."
   DEPENDS tasquel-runtime automationclient-runtime)
 debian_package(designer libpendrix-designer devel
   "Qt Designer plugin for the Pendrix dialog control\nPuts cdg in Designer's widget box."

@@ -1,5 +1,5 @@
 // How a factory reports the failures of the members it runs: the library's
-// own error type by the library's describer, anything else by number 7
+// own error type by its describer, anything else by number 7
 // (out of memory) or 51 (internal error).
 #include "automation/ServerModule.h"
 
@@ -12,9 +12,10 @@ using namespace Automation;
 
 namespace {
 
+// Shaped as the libraries' own error types are.
 struct OwnError {
-    int number;
-    const char* text;
+    int number() const { return 53; }
+    QString description() const { return QStringLiteral("File not found"); }
 };
 
 class Failing : public QObject {
@@ -24,24 +25,11 @@ class Failing : public QObject {
 
 public:
     using QObject::QObject;
-    Q_INVOKABLE void failOwn() { throw OwnError{53, "File not found"}; }
+    Q_INVOKABLE void failOwn() { throw OwnError{}; }
     Q_INVOKABLE void failStandard() { throw std::runtime_error("no luck"); }
     Q_INVOKABLE void failMemory() { throw std::bad_alloc(); }
     Q_INVOKABLE void failOther() { throw 3; }
 };
-
-bool describeOwnError(ExceptionInfo* info)
-{
-    try {
-        throw;
-    } catch (const OwnError& error) {
-        info->number = error.number;
-        info->description = QString::fromUtf8(error.text);
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
 
 QObject* makeFailing(QObject* parent)
 {
@@ -55,7 +43,7 @@ QObject* makeNothing(QObject*)
 
 TEST(ServedClassFactory, ReportsWhatTheMemberRaised)
 {
-    ServerModule module({{&Failing::staticMetaObject, &makeFailing}}, &describeOwnError);
+    ServerModule module({{&Failing::staticMetaObject, &makeFailing}}, &describeError<OwnError>);
     void* found = nullptr;
     ASSERT_EQ(module.getClassObject("{7E570000-0000-4000-8000-000000000001}", IID_IClassFactory, &found), S_OK);
     auto* factory = static_cast<ClassFactory*>(found);

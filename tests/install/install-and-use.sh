@@ -45,7 +45,7 @@ for file in \
     "$libdir/cmake/Tasquel/TasquelConfig.cmake" "$libdir/cmake/Tasquel/TasquelConfigVersion.cmake" \
     "$libdir/cmake/Pendrix/PendrixConfig.cmake" "$libdir/cmake/Pendrix/PendrixConfigVersion.cmake" \
     "$libdir/pkgconfig/tasquel.pc" "$libdir/pkgconfig/pendrix.pc" \
-    bin/tasquel share/man/man1/tasquel.1 share/bash-completion/completions/tasquel \
+    bin/tasquel bin/tasquel-register share/man/man1/tasquel.1 share/bash-completion/completions/tasquel \
     share/tasquel/examples/ventas-v1.sql libexec/tasquel/register-odbc-driver; do
     [[ -f "$prefix/$file" ]] || fail "$file not installed"
 done
@@ -70,12 +70,17 @@ loaded="$(ldd "$prefix/bin/tasquel" | awk '$1 == "libTasquel.so.1" { print $3 }'
     || fail "installed tasquel loads libTasquel from '$loaded'"
 quietly "$prefix/bin/tasquel" --version
 
-# The installed library, registered in a registry of the test's own, is
-# created by name through the installed client library.
-export XDG_DATA_HOME="$scratch/data" XDG_DATA_DIRS="$scratch/no-system-registry"
-unset AUTOMATION_REGISTRY
-quietly "$prefix/bin/tasquel-register" "$prefix/$libdir/libTasquel.so.1.0"
-by_name="$("$prefix/bin/tasquel" call --by-name GetToken 'a;b' ';' 2>&1)" || fail "call --by-name: $by_name"
+# The installed libraries register their classes with the installed command,
+# into a registry of the test's own.
+AUTOMATION_REGISTRY="$scratch/classes.ini" quietly "$prefix/bin/tasquel-register" \
+    "$prefix/$libdir/libTasquel.so.1" "$prefix/$libdir/libPendrix.so.10"
+grep -qxF "Library=$prefix/$libdir/libPendrix.so.10" "$scratch/classes.ini" \
+    || fail "tasquel-register did not register the installed libPendrix.so.10"
+
+# The installed command creates the class by name from that registry,
+# through the installed client library.
+by_name="$(AUTOMATION_REGISTRY="$scratch/classes.ini" "$prefix/bin/tasquel" call --by-name GetToken 'a;b' ';' 2>&1)" \
+    || fail "call --by-name: $by_name"
 [[ "$by_name" == '{"args":{"bDejarBlancos":false,"sCar":";","sTexto":"b"},"result":"a"}' ]] \
     || fail "call --by-name printed $by_name"
 

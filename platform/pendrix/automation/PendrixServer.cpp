@@ -13,22 +13,10 @@ QObject* makeDialogControl(QObject* parent)
     return form ? new cdg(form) : nullptr;
 }
 
-bool describeDialogError(Automation::ExceptionInfo* info)
-{
-    try {
-        throw;
-    } catch (const Pendrix::DialogError& error) {
-        info->number = error.number();
-        info->description = error.description();
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
 Automation::ServerModule& server()
 {
-    static Automation::ServerModule module({{&cdg::staticMetaObject, &makeDialogControl}}, &describeDialogError);
+    static Automation::ServerModule module({{&cdg::staticMetaObject, &makeDialogControl}},
+                                           &Automation::describeError<Pendrix::DialogError>);
     return module;
 }
 

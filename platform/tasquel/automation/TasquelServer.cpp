@@ -11,23 +11,10 @@ QObject* makeSchemaObject(QObject* parent)
     return new Tasquel::nkMySQL(parent);
 }
 
-bool describeFailure(Automation::ExceptionInfo* info)
-{
-    try {
-        throw;
-    } catch (const Tasquel::Failure& failure) {
-        info->number = failure.number();
-        info->description = failure.description();
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
 Automation::ServerModule& server()
 {
     static Automation::ServerModule module({{&Tasquel::nkMySQL::staticMetaObject, &makeSchemaObject}},
-                                           &describeFailure);
+                                           &Automation::describeError<Tasquel::Failure>);
     return module;
 }
 
