@@ -83,6 +83,21 @@ TEST_F(tasquelByName, PassesConnectionsToTheCreatedObject)
     EXPECT_EQ(created.out, CommandRun::tasquel(QStringList{"call"} + call).out);
 }
 
+// The tool's own ending of a run, from inside the library, stays its own.
+TEST_F(tasquelByName, StopsAtTheFirstFailureAsTheLinkedClassDoes)
+{
+    REQUIRE_TEST_SERVER();
+    registerLibrary();
+    const QStringList call{"--on-error=stop", "--odbc", TestServer::connectionString(QStringLiteral("ventas")),
+                           "CNNEXECUTE", "SELEC 1"};
+    const CommandRun created = CommandRun::tasquel(byName(call));
+    const CommandRun linked = CommandRun::tasquel(QStringList{"call"} + call);
+    EXPECT_EQ(created.exitCode, 1);
+    EXPECT_EQ(created.exitCode, linked.exitCode);
+    EXPECT_EQ(created.err, linked.err);
+    EXPECT_EQ(created.out, linked.out);
+}
+
 TEST_F(tasquelByName, AClassNoRegistryNamesIsACommandFailure)
 {
     const CommandRun run = CommandRun::tasquel(byName({"GetToken", "a;b", ";"}));

@@ -2,7 +2,10 @@
 
 #include "ArgumentConverter.h"
 #include "CommandError.h"
+#include "CrossingException.h"
 #include "OpenedConnections.h"
+
+#include "automation/CallError.h"
 
 namespace Tasquel::Cli {
 
@@ -40,7 +43,14 @@ void MethodCall::invoke(const Automation::CallTarget& target)
     std::vector<void*> argv{result_ ? result_->data() : nullptr};
     for (Automation::MetaValue& argument : arguments_)
         argv.push_back(argument.data());
-    target.run(QMetaObject::InvokeMetaMethod, signature_.method().methodIndex(), argv.data(), signature_.name());
+    CrossingException::forget();
+    try {
+        target.run(QMetaObject::InvokeMetaMethod, signature_.method().methodIndex(), argv.data(),
+                   signature_.name());
+    } catch (const Automation::CallError&) {
+        CrossingException::rethrowIfAny();
+        throw;
+    }
 }
 
 } // namespace Tasquel::Cli
