@@ -5,6 +5,8 @@
 #   pendrix-dev     -> libpendrix-dev   headers, CMake package, pkg-config file
 #   tool            -> tasquel          the command, tasquel-register, man page, completion and examples
 #   designer        -> libpendrix-designer  the Qt Designer plugin for cdg
+#   automationclient-runtime -> libautomation-client1   libAutomationClient.so.1
+#   automationclient-dev     -> libautomation-client-dev  headers, CMake package, pkg-config file
 # Each library is a package of its own, named after its SONAME, so that a
 # program using only the dialogs does not pull in ODBC.
 set(CPACK_GENERATOR DEB)
@@ -53,10 +55,16 @@ debian_package(pendrix-dev libpendrix-dev libdevel
   DEPENDS pendrix-runtime PACKAGE_DEPENDS qt6-base-dev)
 debian_package(tool tasquel database
   "Command-line tool for Tasquel\nUpdates a database's tables from CREATE TABLE scripts and calls the\nlibrary's methods by name; tasquel-register registers the libraries'\nclasses for clients that create them by name; with man page, bash\ncompletion and examples."
-  DEPENDS tasquel-runtime)
+  DEPENDS tasquel-runtime automationclient-runtime)
 debian_package(designer libpendrix-designer devel
   "Qt Designer plugin for the Pendrix dialog control\nPuts cdg in Designer's widget box."
   DEPENDS pendrix-runtime)
+
+debian_package(automationclient-runtime libautomation-client1 libs
+  "Client library that creates classes by name\nFinds a class in the class registry, loads the library that serves it and\ncalls its members by name, as a client that links neither library does.")
+debian_package(automationclient-dev libautomation-client-dev libdevel
+  "Development files of the client library that creates classes by name\nHeaders, CMake package (find_package(AutomationClient)) and pkg-config file\n(automationclient)."
+  DEPENDS automationclient-runtime PACKAGE_DEPENDS qt6-base-dev)
 
 # The runtime package registers the ODBC driver name the library's connection
 # strings use; dpkg runs ldconfig itself only when a package brings no

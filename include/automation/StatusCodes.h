@@ -49,19 +49,23 @@ constexpr HRESULT REGDB_E_WRITEREGDB = HRESULT(0x80040151u);
 // unregistered.
 constexpr HRESULT SELFREG_E_CLASS = HRESULT(0x80040201u);
 // Calls by name: no such member; an argument of the wrong type; the wrong
-// number of arguments; the member raised an error (see ExceptionInfo).
+// number of arguments; the member raised an error (see ExceptionInfo); the
+// object is gone.
 //@{
 constexpr HRESULT DISP_E_MEMBERNOTFOUND = HRESULT(0x80020003u);
 constexpr HRESULT DISP_E_TYPEMISMATCH = HRESULT(0x80020005u);
 constexpr HRESULT DISP_E_EXCEPTION = HRESULT(0x80020009u);
 constexpr HRESULT DISP_E_BADPARAMCOUNT = HRESULT(0x8002000Eu);
+constexpr HRESULT RPC_E_DISCONNECTED = HRESULT(0x80010108u);
 //@}
 
 // The error numbers a caller by name sees: the class cannot be created
 // (its status code is in the error), an object has no member of that name,
-// and an argument of the wrong type or count.
+// an argument of the wrong type or count, and a call on an object that is
+// gone.
 //@{
 constexpr int ErrorCannotCreate = 429;
+constexpr int ErrorObjectNotSet = 91;
 constexpr int ErrorMemberNotFound = 438;
 constexpr int ErrorTypeMismatch = 13;
 //@}

@@ -28,7 +28,8 @@ quietly() {
     "$@" >"$log" 2>&1 || { cat "$log" >&2; fail "failed: $*"; }
 }
 
-for component in tasquel-runtime tasquel-dev pendrix-runtime pendrix-dev tool; do
+for component in tasquel-runtime tasquel-dev pendrix-runtime pendrix-dev automationclient-runtime automationclient-dev \
+    tool; do
     quietly "$cmake" --install "$build" --prefix "$prefix" --component "$component"
 done
 # Every install rule belongs to a package.
@@ -37,7 +38,9 @@ quietly "$cmake" --install "$build" --prefix "$scratch/unspecified" --component 
 
 libdir="$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")"
 for file in \
-    "$libdir/libTasquel.so.1.0" "$libdir/libPendrix.so.10.0" \
+    "$libdir/libTasquel.so.1.0" "$libdir/libPendrix.so.10.0" "$libdir/libAutomationClient.so.1.0" \
+    include/automation/ObjectFactory.h include/automation/StatusCodes.h \
+    "$libdir/cmake/AutomationClient/AutomationClientConfig.cmake" "$libdir/pkgconfig/automationclient.pc" \
     include/tasquel/nkMySQL.h include/tasquel/TasquelExport.h include/pendrix/cdg.h \
     "$libdir/cmake/Tasquel/TasquelConfig.cmake" "$libdir/cmake/Tasquel/TasquelConfigVersion.cmake" \
     "$libdir/cmake/Pendrix/PendrixConfig.cmake" "$libdir/cmake/Pendrix/PendrixConfigVersion.cmake" \
@@ -47,7 +50,8 @@ for file in \
     [[ -f "$prefix/$file" ]] || fail "$file not installed"
 done
 for link in libTasquel.so:libTasquel.so.1 libTasquel.so.1:libTasquel.so.1.0 \
-            libPendrix.so:libPendrix.so.10 libPendrix.so.10:libPendrix.so.10.0; do
+            libPendrix.so:libPendrix.so.10 libPendrix.so.10:libPendrix.so.10.0 \
+            libAutomationClient.so:libAutomationClient.so.1 libAutomationClient.so.1:libAutomationClient.so.1.0; do
     target="$(readlink "$prefix/$libdir/${link%%:*}")" || fail "${link%%:*} is not a link"
     [[ "$target" == "${link#*:}" ]] || fail "${link%%:*} points to $target"
 done
@@ -73,6 +77,13 @@ AUTOMATION_REGISTRY="$scratch/classes.ini" quietly "$prefix/bin/tasquel-register
 grep -qxF "Library=$prefix/$libdir/libPendrix.so.10" "$scratch/classes.ini" \
     || fail "tasquel-register did not register the installed libPendrix.so.10"
 
+# The installed command creates the class by name from that registry,
+# through the installed client library.
+by_name="$(AUTOMATION_REGISTRY="$scratch/classes.ini" "$prefix/bin/tasquel" call --by-name GetToken 'a;b' ';' 2>&1)" \
+    || fail "call --by-name: $by_name"
+[[ "$by_name" == '{"args":{"bDejarBlancos":false,"sCar":";","sTexto":"b"},"result":"a"}' ]] \
+    || fail "call --by-name printed $by_name"
+
 # The driver registration adds the MySQL name once, in the odbcinst.ini
 # that ODBCSYSINI points to.
 mkdir "$scratch/odbc"
@@ -92,6 +103,7 @@ quietly "$scratch/by-cmake/consumer"
 # The same program built with pkg-config's flags alone.
 export PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig"
 [[ "$(pkg-config --modversion tasquel)" == 1.0 ]] || fail "pkg-config gives tasquel $(pkg-config --modversion tasquel)"
+[[ "$(pkg-config --modversion automationclient)" == 1.0 ]] || fail "pkg-config gives automationclient $(pkg-config --modversion automationclient)"
 read -r -a flags <<<"$(pkg-config --cflags --libs tasquel pendrix)"
 quietly g++ -std=c++20 "$here/consumer/main.cpp" -o "$scratch/by-pkg-config" "${flags[@]}" -Wl,-rpath,"$prefix/$libdir"
 quietly "$scratch/by-pkg-config"

@@ -1,6 +1,7 @@
 #include "AnswerPolicy.h"
 
 #include "CommandError.h"
+#include "CrossingException.h"
 #include "RunStopped.h"
 
 #include "tasquel/TerminalMessageBox.h"
@@ -92,13 +93,13 @@ void AnswerPolicy::acknowledge()
 void AnswerPolicy::stopIfPending() const
 {
     if (stopPending_)
-        throw RunStopped();
+        CrossingException::raise(RunStopped());
 }
 
 void AnswerPolicy::stopIfAsked() const
 {
     if (mode_ == Mode::Stop)
-        throw RunStopped();
+        CrossingException::raise(RunStopped());
 }
 
 Answer AnswerPolicy::decide()

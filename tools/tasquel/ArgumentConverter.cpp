@@ -32,7 +32,7 @@ bool ArgumentConverter::acceptsText(QMetaType type)
            || type == QMetaType::fromType<QVariant>() || QMetaType::canConvert(textType, type);
 }
 
-void ArgumentConverter::assign(MetaValue& value, const QString& text, const QString& parameter)
+void ArgumentConverter::assign(Automation::MetaValue& value, const QString& text, const QString& parameter)
 {
     const QMetaType type = value.type();
     if (type == textType)
@@ -77,7 +77,7 @@ QVariant ArgumentConverter::toVariant(const QString& text)
     return text;
 }
 
-void ArgumentConverter::convertGenerically(MetaValue& value, const QString& text, const QString& parameter)
+void ArgumentConverter::convertGenerically(Automation::MetaValue& value, const QString& text, const QString& parameter)
 {
     if (!QMetaType::convert(textType, &text, value.type(), value.data()))
         throw notConvertible(parameter, text, QStringLiteral("a value of type ") + QLatin1String(value.type().name()));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MetaValue.h"
+#include "automation/MetaValue.h"
 
 #include <QString>
 
@@ -22,13 +22,13 @@ public:
 
     // Writes `text` converted to the value's type into `value`; throws
     // CommandError naming `parameter` when the text does not convert.
-    static void assign(MetaValue& value, const QString& text, const QString& parameter);
+    static void assign(Automation::MetaValue& value, const QString& text, const QString& parameter);
 
 private:
     static bool toBool(const QString& text, const QString& parameter);
     static int toInt(const QString& text, const QString& parameter);
     static QVariant toVariant(const QString& text);
-    static void convertGenerically(MetaValue& value, const QString& text, const QString& parameter);
+    static void convertGenerically(Automation::MetaValue& value, const QString& text, const QString& parameter);
 };
 
 } // namespace Tasquel::Cli

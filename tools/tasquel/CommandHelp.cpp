@@ -68,7 +68,7 @@ const CommandHelp::Entry* CommandHelp::entry(const QString& command)
          "tasquel sync --odbc-env TASQUEL_ODBC clientes clientes_copia"},
         {"copy", "creates DEST_TABLE like SOURCE_TABLE unless it exists", structure, {"--odbc", "--dest-odbc"}, true,
          "tasquel copy --odbc-env TASQUEL_ODBC clientes clientes_copia"},
-        {"call", "runs one method of nkMySQL and prints one line of JSON", {"ARG", "--odbc"}, {}, true,
+        {"call", "runs one method of nkMySQL and prints one line of JSON", {"ARG", "--odbc", "--by-name"}, {}, true,
          "tasquel call GetToken 'a;b;c' ';'"},
         {"methods", "lists the methods and their parameters", {}, {}, false, "tasquel methods"},
         {"help", "shows the usage, or the help of COMMAND", {}, {}, false, "tasquel help update"},

@@ -134,6 +134,11 @@ CommandLine CommandLine::parseCall(const QStringList& words)
         }
         if (isHelp(words.at(index)))
             return help(QStringLiteral("call"));
+        if (words.at(index) == QLatin1String("--by-name")) {
+            line.byName_ = true;
+            ++index;
+            continue;
+        }
         index = line.readOption(words, index);
     }
     if (index >= words.size())
@@ -349,7 +354,7 @@ QString CommandLine::usage()
                "  tasquel create --odbc CONN (--sql TEXT | --file FILE) [OPTION]...\n"
                "  tasquel sync   --odbc CONN [--dest-odbc CONN] [OPTION]... SOURCE_TABLE DEST_TABLE\n"
                "  tasquel copy   --odbc CONN [--dest-odbc CONN] [OPTION]... SOURCE_TABLE DEST_TABLE\n"
-               "  tasquel call [--odbc CONN]... [--on-error=WHAT | --answers=LIST] METHOD [ARG]...\n"
+               "  tasquel call [--odbc CONN]... [--by-name] [--on-error=WHAT | --answers=LIST] METHOD [ARG]...\n"
                "  tasquel methods      list the methods and their parameters\n"
                "  tasquel help [COMMAND]  show this text, or COMMAND's options and an example\n"
                "  tasquel --version    show the version\n"
@@ -393,6 +398,8 @@ QString CommandLine::usage()
                "               Variants: the text, or %1 (Null), %2 (Empty); @@x passes the text @x.\n"
                "  --odbc CONN  opens CONN for the method's connection parameters, in order;\n"
                "               the last one serves the rest. Without it a connection is nothing.\n"
+               "  --by-name    creates nkMySQL by its name through the class registry, as a\n"
+               "               client that does not link the library does, and calls it there.\n"
                "\n"
                "Every command but methods and help:\n"
                "  --on-error=ask|stop|abort|retry|ignore\n"

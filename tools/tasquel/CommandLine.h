@@ -14,7 +14,7 @@ namespace Tasquel::Cli {
 //     tasquel help [COMMAND] | --help | -h | COMMAND --help
 //     tasquel version | --version
 //     tasquel methods
-//     tasquel call [--odbc CONN]... [--on-error=WHAT | --answers=LIST] METHOD [ARG]...
+//     tasquel call [--odbc CONN]... [--by-name] [--on-error=WHAT | --answers=LIST] METHOD [ARG]...
 //     tasquel update --odbc CONN [OPTION]... FILE...
 //     tasquel create --odbc CONN (--sql TEXT | --file FILE) [OPTION]...
 //     tasquel sync|copy --odbc CONN [--dest-odbc CONN] [OPTION]... SOURCE_TABLE DEST_TABLE
@@ -65,6 +65,9 @@ public:
     // --format=json: a summary in JSON on standard output at the end.
     bool jsonSummary() const { return jsonSummary_; }
     bool gui() const { return gui_; }
+    // call --by-name: the library's class is created through the class
+    // registry rather than linked.
+    bool byName() const { return byName_; }
     // --check is a dry run too.
     bool dryRun() const { return dryRun_ || check_; }
     bool check() const { return check_; }
@@ -107,6 +110,7 @@ private:
     Echo echo_ = Echo::None;
     bool jsonSummary_ = false;
     bool gui_ = false;
+    bool byName_ = false;
     bool dryRun_ = false;
     bool check_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "ConnectionLost.h"
 #include "ConnectionTimeouts.h"
+#include "CrossingException.h"
 
 #include "tasquel/Failure.h"
 
@@ -21,8 +22,9 @@ void ConnectionWatch::afterSend(const QString& connectionString, const QString& 
         inner_->afterSend(connectionString, statement, refusal);
     if (!refusal || !refusal->connectionLost())
         return;
-    throw ConnectionLost(*refusal, statement,
-                         ConnectionTimeouts::reached(connectionString, ConnectionTimeouts::readKey, sending_.elapsed()));
+    CrossingException::raise(ConnectionLost(
+        *refusal, statement,
+        ConnectionTimeouts::reached(connectionString, ConnectionTimeouts::readKey, sending_.elapsed())));
 }
 
 } // namespace Tasquel::Cli

@@ -64,7 +64,7 @@ QJsonObject JsonResult::byReferenceArguments(const MethodCall& call)
     return arguments;
 }
 
-std::optional<QJsonValue> JsonResult::valueOf(const MetaValue& value)
+std::optional<QJsonValue> JsonResult::valueOf(const Automation::MetaValue& value)
 {
     // Text stays text even when it was never set: only variants know Null.
     if (value.type() == QMetaType::fromType<QString>())

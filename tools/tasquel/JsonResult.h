@@ -22,7 +22,7 @@ public:
 
 private:
     static QJsonObject byReferenceArguments(const MethodCall& call);
-    static std::optional<QJsonValue> valueOf(const MetaValue& value);
+    static std::optional<QJsonValue> valueOf(const Automation::MetaValue& value);
     static std::optional<QJsonValue> valueOf(const QVariant& value);
 };
 

@@ -2,7 +2,10 @@
 
 #include "ArgumentConverter.h"
 #include "CommandError.h"
+#include "CrossingException.h"
 #include "OpenedConnections.h"
+
+#include "automation/CallError.h"
 
 namespace Tasquel::Cli {
 
@@ -12,15 +15,15 @@ MethodCall::MethodCall(const MethodSignature& signature, const QStringList& argu
         result_.emplace(storageFor(signature.returnType(), signature.method().typeName()));
     qsizetype nextArgument = 0;
     for (const MethodSignature::Parameter& parameter : signature.parameters()) {
-        MetaValue& value = arguments_.emplace_back(storageFor(parameter.type, parameter.typeName));
+        Automation::MetaValue& value = arguments_.emplace_back(storageFor(parameter.type, parameter.typeName));
         if (parameter.source == MethodSignature::Source::Text && nextArgument < arguments.size())
             ArgumentConverter::assign(value, arguments.at(nextArgument++), parameter.name);
     }
 }
 
-MetaValue MethodCall::storageFor(QMetaType type, const QByteArray& typeName)
+Automation::MetaValue MethodCall::storageFor(QMetaType type, const QByteArray& typeName)
 {
-    MetaValue value(type);
+    Automation::MetaValue value(type);
     if (!value.data())
         throw CommandError(QStringLiteral("cannot pass a value of type %1").arg(QLatin1String(typeName)));
     return value;
@@ -35,12 +38,19 @@ void MethodCall::setConnections(const OpenedConnections& connections)
     }
 }
 
-void MethodCall::invoke(QObject& target)
+void MethodCall::invoke(const Automation::CallTarget& target)
 {
     std::vector<void*> argv{result_ ? result_->data() : nullptr};
-    for (MetaValue& argument : arguments_)
+    for (Automation::MetaValue& argument : arguments_)
         argv.push_back(argument.data());
-    target.qt_metacall(QMetaObject::InvokeMetaMethod, signature_.method().methodIndex(), argv.data());
+    CrossingException::forget();
+    try {
+        target.run(QMetaObject::InvokeMetaMethod, signature_.method().methodIndex(), argv.data(),
+                   signature_.name());
+    } catch (const Automation::CallError&) {
+        CrossingException::rethrowIfAny();
+        throw;
+    }
 }
 
 } // namespace Tasquel::Cli

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "MetaValue.h"
+#include "automation/CallTarget.h"
+#include "automation/MetaValue.h"
 #include "MethodSignature.h"
 
 #include <QObject>
@@ -26,19 +27,21 @@ public:
     // Hands each connection parameter its connection.
     void setConnections(const OpenedConnections& connections);
 
-    void invoke(QObject& target);
+    // Runs the method on the target's object. A failure the library
+    // reports by name comes back as Automation::CallError.
+    void invoke(const Automation::CallTarget& target);
 
     const MethodSignature& signature() const { return signature_; }
     // Nothing for a method that returns nothing.
-    const std::optional<MetaValue>& result() const { return result_; }
-    const MetaValue& argument(int index) const { return arguments_.at(index); }
+    const std::optional<Automation::MetaValue>& result() const { return result_; }
+    const Automation::MetaValue& argument(int index) const { return arguments_.at(index); }
 
 private:
-    static MetaValue storageFor(QMetaType type, const QByteArray& typeName);
+    static Automation::MetaValue storageFor(QMetaType type, const QByteArray& typeName);
 
     const MethodSignature& signature_;
-    std::optional<MetaValue> result_;
-    std::vector<MetaValue> arguments_;
+    std::optional<Automation::MetaValue> result_;
+    std::vector<Automation::MetaValue> arguments_;
 };
 
 } // namespace Tasquel::Cli

@@ -2,28 +2,20 @@
 
 #include "CommandError.h"
 
+#include "automation/MethodChoice.h"
+
 #include <QStringList>
 
 namespace Tasquel::Cli {
 
 MethodCatalog::MethodCatalog(const QMetaObject& metaObject)
 {
-    const QSet<QString> optional = optionalArguments(metaObject);
+    const QSet<QString> optional = Automation::MethodChoice::optionalArguments(metaObject);
     for (int i = metaObject.methodOffset(); i < metaObject.methodCount(); ++i) {
         const QMetaMethod method = metaObject.method(i);
         if (method.access() == QMetaMethod::Public && method.methodType() != QMetaMethod::Signal)
             methods_.append(MethodSignature(method, optional));
     }
-}
-
-QSet<QString> MethodCatalog::optionalArguments(const QMetaObject& metaObject)
-{
-    const int index = metaObject.indexOfClassInfo("OptionalArguments");
-    if (index < 0)
-        return {};
-    const QStringList entries =
-        QString::fromLatin1(metaObject.classInfo(index).value()).split(u' ', Qt::SkipEmptyParts);
-    return QSet<QString>(entries.begin(), entries.end());
 }
 
 const MethodSignature& MethodCatalog::resolve(const QString& name, int arguments, int connections) const

@@ -27,7 +27,6 @@ public:
     QString listing() const;
 
 private:
-    static QSet<QString> optionalArguments(const QMetaObject& metaObject);
     QList<const MethodSignature*> overloads(const QString& name) const;
     static QString usage(const QList<const MethodSignature*>& overloads);
 

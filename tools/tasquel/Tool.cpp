@@ -11,6 +11,7 @@
 #include "ConnectionWatch.h"
 #include "FailureTally.h"
 #include "JsonResult.h"
+#include "LibraryObject.h"
 #include "ManPage.h"
 #include "MethodCall.h"
 #include "MethodCatalog.h"
@@ -24,6 +25,8 @@
 #include "tasquel/QtMessageBox.h"
 #include "tasquel/ConnectionString.h"
 #include "tasquel/nkMySQL.h"
+
+#include "automation/CallError.h"
 
 #include <QApplication>
 
@@ -73,8 +76,8 @@ int Tool::call(const CommandLine& line)
     const auto presenterHook = ErrorPresenter::install(answeringPresenter(policy, nullptr));
     const auto messageBoxHook = MessageBoxService::install(answeringMessageBox(policy, nullptr));
     return guarded(line.method(), nullptr, [&] {
-        nkMySQL library;
-        const MethodCatalog catalog(*library.metaObject());
+        const LibraryObject library(line.byName());
+        const MethodCatalog catalog(library.metaObject());
         const MethodSignature& signature = catalog.resolve(line.method(), int(line.arguments().size()),
                                                            int(line.connectionStrings().size()));
         if (line.connectionStrings().isEmpty() && signature.connectionCount() > 0)
@@ -86,7 +89,7 @@ int Tool::call(const CommandLine& line)
         {
             const auto watch = StatementObserver::install(
                 std::make_shared<ConnectionWatch>(std::make_shared<StopBeforeSending>(policy)));
-            call.invoke(library);
+            call.invoke(library.target());
         }
         print(stdout, QString::fromUtf8(JsonResult::text(call)) + u'\n');
         return policy->failuresReported() > 0 ? FailureReported : Done;
@@ -113,13 +116,10 @@ int Tool::guarded(const QString& what, const std::shared_ptr<StatusLine>& status
     } catch (const Failure& failure) {
         // A failure the library did not report itself: the command did not
         // end, so there are no final values to print.
-        if (statusLine)
-            statusLine->clear();
-        print(stderr, QStringLiteral("tasquel: %1 failed\n  error %2: %3\n")
-                          .arg(what)
-                          .arg(failure.number())
-                          .arg(ConnectionString::masked(failure.description())));
-        return FailureReported;
+        return unreported(what, statusLine, failure.number(), failure.description());
+    } catch (const Automation::CallError& error) {
+        // The same failure, when the library ran the call by name.
+        return unreported(what, statusLine, error.number(), error.description());
     } catch (const ConnectionLost& lost) {
         if (statusLine)
             statusLine->clear();
@@ -131,6 +131,18 @@ int Tool::guarded(const QString& what, const std::shared_ptr<StatusLine>& status
         print(stderr, RunStopped::report(what));
         return FailureReported;
     }
+}
+
+int Tool::unreported(const QString& what, const std::shared_ptr<StatusLine>& statusLine, int number,
+                     const QString& description)
+{
+    if (statusLine)
+        statusLine->clear();
+    print(stderr, QStringLiteral("tasquel: %1 failed\n  error %2: %3\n")
+                      .arg(what)
+                      .arg(number)
+                      .arg(ConnectionString::masked(description)));
+    return FailureReported;
 }
 
 std::shared_ptr<AnswerPolicy> Tool::answerPolicy(const CommandLine& line)

@@ -41,6 +41,9 @@ private:
     // written after the status line is cleared, and gives FailureReported.
     static int guarded(const QString& what, const std::shared_ptr<StatusLine>& statusLine,
                        const std::function<int()>& command);
+    // Reports a failure that escaped the library's own reporting.
+    static int unreported(const QString& what, const std::shared_ptr<StatusLine>& statusLine, int number,
+                          const QString& description);
     static std::shared_ptr<AnswerPolicy> answerPolicy(const CommandLine& line);
     // The error dialog and the message box of a run: both answer through
     // `policy`. The command installs them for as long as it runs.

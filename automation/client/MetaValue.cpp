@@ -1,6 +1,6 @@
-#include "MetaValue.h"
+#include "automation/MetaValue.h"
 
-namespace Tasquel::Cli {
+namespace Automation {
 
 MetaValue::MetaValue(QMetaType type) : type_(type), data_(type.create())
 {
@@ -24,4 +24,4 @@ QVariant MetaValue::toVariant() const
     return QVariant(type_, data_);
 }
 
-} // namespace Tasquel::Cli
+} // namespace Automation

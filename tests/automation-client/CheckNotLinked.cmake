@@ -1,0 +1,10 @@
+# Fails when one of BINARIES (a ;-list) needs libTasquel or libPendrix.
+foreach(binary IN LISTS BINARIES)
+  execute_process(COMMAND readelf -d ${binary} OUTPUT_VARIABLE dynamic RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "readelf cannot read ${binary}")
+  endif()
+  if(dynamic MATCHES "NEEDED[^\n]*lib(Tasquel|Pendrix)")
+    message(FATAL_ERROR "${binary} links lib${CMAKE_MATCH_1}")
+  endif()
+endforeach()
