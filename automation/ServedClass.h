@@ -7,6 +7,8 @@ class QObject;
 
 namespace Automation {
 
+struct ExceptionInfo;
+
 // One class a library serves by name: its meta-object, whose class info
 // gives the programmatic name ("ProgId"), the class identifier ("ClassId"),
 // the interface's identifier and name ("InterfaceId", "InterfaceName"); and
@@ -15,6 +17,13 @@ namespace Automation {
 struct ServedClass {
     const QMetaObject* metaObject = nullptr;
     QObject* (*make)(QObject* parent) = nullptr;
+    // For a class whose members called through the meta-object keep their
+    // error instead of throwing it (Qt's code cannot pass an exception
+    // on): forgets the kept error before a call, and after it fills *info
+    // and answers true when the call kept one. Both null for a class whose
+    // members throw.
+    void (*forgetKeptError)(QObject* object) = nullptr;
+    bool (*keptError)(QObject* object, ExceptionInfo* info) = nullptr;
 
     // The class info of that name; empty when the class has none.
     QString info(const char* name) const;

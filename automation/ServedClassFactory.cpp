@@ -66,9 +66,13 @@ HRESULT ServedClassFactory::Invoke(QObject* object, QMetaObject::Call call, int 
     if (index < 0)
         return DISP_E_MEMBERNOTFOUND;
     try {
+        if (served_.forgetKeptError)
+            served_.forgetKeptError(object);
         // Each class on the way down takes off its own members; an index
         // left over named none of them.
-        return object->qt_metacall(call, index, arguments) < 0 ? S_OK : DISP_E_MEMBERNOTFOUND;
+        if (object->qt_metacall(call, index, arguments) >= 0)
+            return DISP_E_MEMBERNOTFOUND;
+        return reportKeptError(object, info) ? DISP_E_EXCEPTION : S_OK;
     } catch (...) {
         if (info) {
             describeCurrentException(info);
@@ -81,6 +85,18 @@ HRESULT ServedClassFactory::Invoke(QObject* object, QMetaObject::Call call, int 
 HRESULT ServedClassFactory::LockServer(bool lock)
 {
     return lifetime_.lock(lock);
+}
+
+bool ServedClassFactory::reportKeptError(QObject* object, ExceptionInfo* info) const
+{
+    ExceptionInfo kept;
+    if (!served_.keptError || !served_.keptError(object, &kept))
+        return false;
+    if (info) {
+        *info = kept;
+        info->source = served_.info("ProgId");
+    }
+    return true;
 }
 
 void ServedClassFactory::describeCurrentException(ExceptionInfo* info) const

@@ -45,6 +45,7 @@ public:
 
 private:
     void describeCurrentException(ExceptionInfo* info) const;
+    bool reportKeptError(QObject* object, ExceptionInfo* info) const;
 
     ServedClass served_;
     ServerLifetime& lifetime_;

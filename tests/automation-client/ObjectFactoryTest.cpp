@@ -91,6 +91,27 @@ TEST_F(ByName, TheDialogControlIsCreatedOnAFormAndRunsTheRealColourDialog)
     EXPECT_EQ(control.property(QStringLiteral("RGBResult")), QVariant(0x563412));
 }
 
+// The control's members reached by name keep their error rather than throw
+// it; the caller by name still gets it, and only from the call that raised
+// it.
+TEST_F(ByName, TheControlsOwnErrorsReachTheCallerByName)
+{
+    QWidget form;
+    const AutomationObject control = ObjectFactory::create(QStringLiteral("Pendrix.cdg"), &form);
+    control.setProperty(QStringLiteral("CancelError"), true);
+    whenModal<QColorDialog>([](QColorDialog& dialog) { dialog.reject(); });
+    const CallError cancelled = errorOf([&] { control.call(QStringLiteral("ShowColor")); });
+    EXPECT_EQ(cancelled.number(), 32755);
+    EXPECT_EQ(cancelled.description(), QStringLiteral("Cancel was selected."));
+    EXPECT_EQ(cancelled.status(), DISP_E_EXCEPTION);
+    EXPECT_EQ(cancelled.source(), QStringLiteral("Pendrix.cdg"));
+
+    EXPECT_EQ(control.property(QStringLiteral("DialogTitle")), QVariant(QString()));
+    control.setProperty(QStringLiteral("CancelError"), false);
+    whenModal<QColorDialog>([](QColorDialog& dialog) { dialog.reject(); });
+    EXPECT_NO_THROW(control.call(QStringLiteral("ShowColor")));
+}
+
 TEST_F(ByName, TheLastHandleDestroysTheObjectAndAParentMayDestroyItFirst)
 {
     QPointer<QObject> object;
