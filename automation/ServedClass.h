@@ -24,6 +24,10 @@ struct ServedClass {
     // members throw.
     void (*forgetKeptError)(QObject* object) = nullptr;
     bool (*keptError)(QObject* object, ExceptionInfo* info) = nullptr;
+    // For a class standing for an outside application: an object attached
+    // to the instance already running, or null when none runs. Null for a
+    // class whose objects are only ever made new.
+    QObject* (*attachRunning)(QObject* parent) = nullptr;
 
     // The class info of that name; empty when the class has none.
     QString info(const char* name) const;

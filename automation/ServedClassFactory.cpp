@@ -38,21 +38,35 @@ ServedClassFactory::ServedClassFactory(ServedClass served, ServerLifetime& lifet
 
 HRESULT ServedClassFactory::CreateInstance(QObject* parent, QObject** object)
 {
+    return made(served_.make, parent, object, E_INVALIDARG);
+}
+
+HRESULT ServedClassFactory::GetRunning(QObject* parent, QObject** object)
+{
+    return made(served_.attachRunning, parent, object, MK_E_UNAVAILABLE);
+}
+
+// Runs one of the class's makers and counts what it made; `noneStatus` is
+// the answer when it made nothing.
+HRESULT ServedClassFactory::made(QObject* (*make)(QObject*), QObject* parent, QObject** object, HRESULT noneStatus)
+{
     if (!object)
         return E_POINTER;
     *object = nullptr;
-    QObject* made = nullptr;
+    if (!make)
+        return noneStatus;
+    QObject* result = nullptr;
     try {
-        made = served_.make(parent);
+        result = make(parent);
     } catch (const std::bad_alloc&) {
         return E_OUTOFMEMORY;
     } catch (...) {
         return E_FAIL;
     }
-    if (!made)
-        return E_INVALIDARG;
-    lifetime_.track(made);
-    *object = made;
+    if (!result)
+        return noneStatus;
+    lifetime_.track(result);
+    *object = result;
     return S_OK;
 }
 

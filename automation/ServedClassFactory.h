@@ -39,11 +39,13 @@ public:
     HRESULT Invoke(QObject* object, QMetaObject::Call call, int index, void** arguments,
                    ExceptionInfo* info) override;
     HRESULT LockServer(bool lock) override;
+    HRESULT GetRunning(QObject* parent, QObject** object) override;
 
     // The class it makes.
     const ServedClass& served() const { return served_; }
 
 private:
+    HRESULT made(QObject* (*make)(QObject*), QObject* parent, QObject** object, HRESULT noneStatus);
     void describeCurrentException(ExceptionInfo* info) const;
     bool reportKeptError(QObject* object, ExceptionInfo* info) const;
 

@@ -7,6 +7,7 @@
 #   designer        -> libpendrix-designer  the Qt Designer plugin for cdg
 #   automationclient-runtime -> libautomation-client1   libAutomationClient.so.1
 #   automationclient-dev     -> libautomation-client-dev  headers, CMake package, pkg-config file
+#   orvelin         -> orvelin          the start-up program, its workbook and spreadsheet adapter
 # Each library is a package of its own, named after its SONAME, so that a
 # program using only the dialogs does not pull in ODBC.
 set(CPACK_GENERATOR DEB)
@@ -65,6 +66,10 @@ debian_package(automationclient-runtime libautomation-client1 libs
 debian_package(automationclient-dev libautomation-client-dev libdevel
   "Development files of the client library that creates classes by name\nHeaders, CMake package (find_package(AutomationClient)) and pkg-config file\n(automationclient)."
   DEPENDS automationclient-runtime PACKAGE_DEPENDS qt6-base-dev)
+
+debian_package(orvelin orvelin misc
+  "Start-up program opening a workbook in LibreOffice Calc\nAttaches to the LibreOffice Calc the user runs, or starts one, opens the\nworkbook next to the program in it and hands it to the user, then shows\nits form of controls."
+  DEPENDS automationclient-runtime pendrix-runtime tool PACKAGE_DEPENDS libreoffice-calc)
 
 # The runtime package registers the ODBC driver name the library's connection
 # strings use; dpkg runs ldconfig itself only when a package brings no

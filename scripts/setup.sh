@@ -21,6 +21,7 @@ PACKAGES=(
     googletest libgtest-dev
     xvfb xauth fonts-dejavu-core x11-apps x11-utils netpbm
     openbox xdotool
+    libreoffice-calc libreoffice-dev
     locales
     doxygen
 )

@@ -8,6 +8,18 @@ namespace Automation {
 
 AutomationObject ObjectFactory::create(const QString& progIdOrClassId, QObject* parent)
 {
+    return made(progIdOrClassId,
+                [parent](ClassFactory& factory, QObject** object) { return factory.CreateInstance(parent, object); });
+}
+
+AutomationObject ObjectFactory::getRunning(const QString& progIdOrClassId, QObject* parent)
+{
+    return made(progIdOrClassId,
+                [parent](ClassFactory& factory, QObject** object) { return factory.GetRunning(parent, object); });
+}
+
+AutomationObject ObjectFactory::made(const QString& progIdOrClassId, const Maker& make)
+{
     const ClassRegistry registry;
     HRESULT status = S_OK;
     const std::optional<ClassEntry> entry = registry.find(progIdOrClassId, &status);
@@ -20,7 +32,7 @@ AutomationObject ObjectFactory::create(const QString& progIdOrClassId, QObject* 
     const QString className = entry->progId.isEmpty() ? progIdOrClassId : entry->progId;
     ClassFactory& factory = LoadedLibrary::load(entry->library, className).factory(entry->classId, className);
     QObject* object = nullptr;
-    status = factory.CreateInstance(parent, &object);
+    status = make(factory, &object);
     if (!succeeded(status) || !object)
         throw CallError::cannotCreate(
             className, QStringLiteral("its factory made none (status %1)").arg(CallError::statusText(status)),

@@ -41,6 +41,17 @@ public:
                            ExceptionInfo* info) = 0;
     // Keeps the library loaded while locked, whether or not objects live.
     virtual HRESULT LockServer(bool lock) = 0;
+    // Attaches to the instance of the class that already runs (an outside
+    // application the user has open): S_OK and an object standing for it,
+    // or MK_E_UNAVAILABLE when none runs or the class has no running
+    // instances at all.
+    virtual HRESULT GetRunning(QObject* parent, QObject** object)
+    {
+        (void)parent;
+        if (object)
+            *object = nullptr;
+        return MK_E_UNAVAILABLE;
+    }
 
 protected:
     ~ClassFactory() = default;

@@ -41,6 +41,8 @@ constexpr HRESULT CLASS_E_NOAGGREGATION = HRESULT(0x80040110u);
 // The class registry: no class of that name or identifier is registered;
 // the registry cannot be read; it cannot be written.
 //@{
+// No running object of the class is available.
+constexpr HRESULT MK_E_UNAVAILABLE = HRESULT(0x800401E3u);
 constexpr HRESULT REGDB_E_CLASSNOTREG = HRESULT(0x80040154u);
 constexpr HRESULT REGDB_E_READREGDB = HRESULT(0x80040150u);
 constexpr HRESULT REGDB_E_WRITEREGDB = HRESULT(0x80040151u);

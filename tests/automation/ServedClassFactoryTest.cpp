@@ -87,6 +87,39 @@ TEST(ServedClassFactory, AClassThatCannotBeMadeIsAFailure)
     EXPECT_EQ(module.canUnloadNow(), S_OK);
 }
 
+QObject* attachNothing(QObject*)
+{
+    return nullptr;
+}
+
+// Attaching to a running instance goes through the class's own maker, is
+// counted like a new object, and is "unavailable" when nothing runs or the
+// class has no running instances.
+TEST(ServedClassFactory, GetsTheRunningInstanceOnlyFromClassesThatHaveOne)
+{
+    const struct {
+        const char* name;
+        QObject* (*attach)(QObject*);
+        HRESULT status;
+    } cases[] = {
+        {"running", &makeFailing, S_OK},
+        {"none running", &attachNothing, MK_E_UNAVAILABLE},
+        {"no running instances at all", nullptr, MK_E_UNAVAILABLE},
+        {"attaching throws", &makeNothing, E_FAIL},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ServerModule module({{&Failing::staticMetaObject, &makeFailing, nullptr, nullptr, c.attach}}, nullptr);
+        void* found = nullptr;
+        ASSERT_EQ(module.getClassObject("{7E570000-0000-4000-8000-000000000001}", IID_IClassFactory, &found), S_OK);
+        QObject* made = reinterpret_cast<QObject*>(0x1);
+        EXPECT_EQ(static_cast<ClassFactory*>(found)->GetRunning(nullptr, &made), c.status);
+        const std::unique_ptr<QObject> object(made);
+        EXPECT_EQ(made != nullptr, c.status == S_OK);
+        EXPECT_EQ(module.canUnloadNow(), made ? S_FALSE : S_OK);
+    }
+}
+
 } // namespace
 
 #include "ServedClassFactoryTest.moc"
