@@ -1,0 +1,43 @@
+#include "startup/form/DataControl.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+namespace Orvelin {
+
+namespace {
+
+QToolButton* navigationButton(const char* name, const QString& glyph, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setText(glyph);
+    button->setAutoRaise(false);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    return button;
+}
+
+} // namespace
+
+DataControl::DataControl(const QString& caption, QWidget* parent)
+    : QFrame(parent), caption_(new QLabel(caption, this))
+{
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    caption_->setObjectName(QStringLiteral("Caption"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(1, 1, 1, 1);
+    row->setSpacing(0);
+    row->addWidget(navigationButton("First", QStringLiteral("|<"), this));
+    row->addWidget(navigationButton("Previous", QStringLiteral("<"), this));
+    row->addWidget(caption_, 1);
+    row->addWidget(navigationButton("Next", QStringLiteral(">"), this));
+    row->addWidget(navigationButton("Last", QStringLiteral(">|"), this));
+}
+
+QString DataControl::caption() const
+{
+    return caption_->text();
+}
+
+} // namespace Orvelin
