@@ -1,19 +1,20 @@
 #include "startup/form/CoolBar.h"
 
-#include <QToolBar>
+#include <QFrame>
 
 namespace Orvelin {
 
 CoolBar::CoolBar(int bandCount, QWidget* parent) : QSplitter(Qt::Vertical, parent)
 {
-    setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setChildrenCollapsible(false);
     setHandleWidth(2);
     for (int band = 1; band <= bandCount; ++band) {
-        auto* toolBar = new QToolBar(this);
-        toolBar->setObjectName(QStringLiteral("Band%1").arg(band));
-        toolBar->setMinimumHeight(1);
-        addWidget(toolBar);
+        auto* frame = new QFrame(this);
+        frame->setObjectName(QStringLiteral("Band%1").arg(band));
+        frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        frame->setMinimumHeight(1);
+        addWidget(frame);
     }
 }
 

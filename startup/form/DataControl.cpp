@@ -13,7 +13,8 @@ QToolButton* navigationButton(const char* name, const QString& glyph, QWidget* p
     auto* button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setText(glyph);
-    button->setAutoRaise(false);
+    // As narrow as the glyph, so that the caption keeps the middle.
+    button->setFixedWidth(button->fontMetrics().horizontalAdvance(glyph) + 6);
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     return button;
 }
@@ -25,6 +26,7 @@ DataControl::DataControl(const QString& caption, QWidget* parent)
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     caption_->setObjectName(QStringLiteral("Caption"));
+    caption_->setAlignment(Qt::AlignCenter);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(1, 1, 1, 1);
     row->setSpacing(0);

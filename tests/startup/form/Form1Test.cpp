@@ -1,9 +1,11 @@
 #include "automation-client/ScratchRegistry.h"
+#include "fixtures/ModalWindow.h"
 #include "startup/form/Form1.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QCalendarWidget>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
@@ -228,9 +230,13 @@ TEST(Form1DialogControl, IsAWorkingDialogControlWhenItsLibraryIsRegistered)
     EXPECT_STREQ(control->metaObject()->className(), "cdg");
     ASSERT_TRUE(control->isWidgetType());
     EXPECT_FALSE(static_cast<QWidget*>(control)->isVisible());
-    // Its properties are its own: what goes in comes back.
-    control->setProperty("DialogTitle", QStringLiteral("Abrir"));
-    EXPECT_EQ(control->property("DialogTitle").toString(), QStringLiteral("Abrir"));
+    // It runs its dialogs for the form and keeps the result.
+    whenModal<QColorDialog>([](QColorDialog& dialog) {
+        dialog.setCurrentColor(QColor(0x12, 0x34, 0x56));
+        dialog.accept();
+    });
+    ASSERT_TRUE(QMetaObject::invokeMethod(control, "ShowColor"));
+    EXPECT_EQ(control->property("RGBResult"), QVariant(0x563412));
 }
 
 TEST(Form1DialogControl, FormComesUpWithoutItWhenItCannotBeCreated)
