@@ -1,5 +1,6 @@
 #include "automation-client/ScratchRegistry.h"
 #include "startup/form/Form1.h"
+#include "startup/form/DesignedControls.h"
 
 #include <QApplication>
 #include <QTest>
@@ -52,6 +53,27 @@ TEST_F(Form1UnderWindowManager, IsFramedWithItsDesignClientAreaAtTheScreensResol
     EXPECT_EQ(form.size(), QSize(pixels(Form1::ClientWidthTwips, form.logicalDpiX()),
                                  pixels(Form1::ClientHeightTwips, form.logicalDpiY())));
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Form1"));
+}
+
+// Whatever the resolution, every edge of every control lies within half a
+// pixel of its designed place.
+TEST_F(Form1UnderWindowManager, PlacesEachControlWithinHalfAPixelOfItsDesign)
+{
+    const double pixelsPerTwipAcross = form.logicalDpiX() / 1440.0;
+    const double pixelsPerTwipDown = form.logicalDpiY() / 1440.0;
+    for (const ExpectedControl& control : PlacedControls) {
+        const QWidget* widget = form.findChild<QWidget*>(QLatin1String(control.name));
+        ASSERT_NE(widget, nullptr) << control.name;
+        const QRect twips(control.pixels.topLeft() * TwipsPerPixelAtScreenDpi,
+                          control.pixels.size() * TwipsPerPixelAtScreenDpi);
+        const QRect placed = widget->geometry();
+        EXPECT_NEAR(placed.x(), twips.x() * pixelsPerTwipAcross, 0.5) << control.name;
+        EXPECT_NEAR(placed.y(), twips.y() * pixelsPerTwipDown, 0.5) << control.name;
+        EXPECT_NEAR(placed.x() + placed.width(), (twips.x() + twips.width()) * pixelsPerTwipAcross, 0.5)
+            << control.name;
+        EXPECT_NEAR(placed.y() + placed.height(), (twips.y() + twips.height()) * pixelsPerTwipDown, 0.5)
+            << control.name;
+    }
 }
 
 // Tab goes through the controls that take the focus in the order they were
