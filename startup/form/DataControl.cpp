@@ -13,8 +13,12 @@ QToolButton* navigationButton(const char* name, const QString& glyph, QWidget* p
     auto* button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setText(glyph);
-    // As narrow as the glyph, so that the caption keeps the middle.
-    button->setFixedWidth(button->fontMetrics().horizontalAdvance(glyph) + 6);
+    // Small glyphs on buttons as narrow as they are, so that the caption
+    // keeps the middle even of a narrow control.
+    QFont small = button->font();
+    small.setPointSizeF(small.pointSizeF() * 0.7);
+    button->setFont(small);
+    button->setFixedWidth(button->fontMetrics().horizontalAdvance(glyph) + 4);
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     return button;
 }
