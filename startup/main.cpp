@@ -3,9 +3,9 @@
 // program ends when Form1 closes, and the spreadsheet application stays
 // open for the user.
 #include "StartupProcedure.h"
+#include "startup/form/Form1.h"
 
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char* argv[])
 {
@@ -13,8 +13,7 @@ int main(int argc, char* argv[])
     Orvelin::StartupProcedure startup(QCoreApplication::applicationDirPath());
     startup.run();
 
-    QWidget form;
-    form.setWindowTitle(QStringLiteral("Form1"));
+    Orvelin::Form1 form;
     form.show();
     return application.exec();
 }

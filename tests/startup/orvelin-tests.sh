@@ -2,13 +2,13 @@
 # Orvelin run as a user runs it, with a real LibreOffice Calc, on the
 # virtual screen scripts/with-window-manager.sh gives:
 #
-#   orvelin-tests.sh ORVELIN ADAPTER REGISTER-TOOL WORKBOOK
+#   orvelin-tests.sh ORVELIN ADAPTER PENDRIX REGISTER-TOOL WORKBOOK
 #
 # Each case has a home folder, class registry and program folder of its
 # own, no session bus, and ends every LibreOffice it started by process id.
 set -uo pipefail
 
-orvelin="$1" adapter="$2" register="$3" workbook="$4"
+orvelin="$1" adapter="$2" pendrix="$3" register="$4" workbook="$5"
 failures=0
 scratch=""
 orvelin_pid=""
@@ -65,7 +65,7 @@ begin_case() {
     unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_RUNTIME_DIR UserInstallation
     mkdir -p "$HOME" "$scratch/program"
     cp "$orvelin" "$scratch/program/"
-    "$register" "$adapter" >/dev/null || fail "the adapter could not be registered"
+    "$register" "$adapter" "$pendrix" >/dev/null || fail "the libraries could not be registered"
 }
 
 end_case() {
