@@ -1,11 +1,10 @@
 #include "CalcWorkbooks.h"
 
 #include "CalcWorkbook.h"
+#include "LocalFileUrl.h"
 #include "UnoText.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QUrl>
 
 #include <com/sun/star/beans/PropertyValue.hpp>
 
@@ -19,13 +18,6 @@ CalcWorkbooks::CalcWorkbooks(Reference<css::frame::XDesktop2> desktop, QObject* 
 {
 }
 
-QString CalcWorkbooks::fileUrl(const QString& path)
-{
-    // Cleaned first: a path starting with two separators would otherwise
-    // name a host.
-    return QUrl::fromLocalFile(QDir::cleanPath(QFileInfo(path).absoluteFilePath())).toString(QUrl::FullyEncoded);
-}
-
 QObject* CalcWorkbooks::Open(const QString& path)
 {
     // A missing file is answered here: LibreOffice would report it in a
@@ -37,7 +29,7 @@ QObject* CalcWorkbooks::Open(const QString& path)
     arguments.getArray()[0].Value <<= !showOpened_;
     try {
         const Reference<css::lang::XComponent> document =
-            desktop_->loadComponentFromURL(toOUString(fileUrl(path)), "_blank", 0, arguments);
+            desktop_->loadComponentFromURL(toOUString(localFileUrl(path)), "_blank", 0, arguments);
         if (!document.is())
             return nullptr;
         auto* workbook = new CalcWorkbook(document, QFileInfo(path).absoluteFilePath(), this);

@@ -28,9 +28,6 @@ public:
     // Whether documents opened from now on are shown.
     void setShowOpened(bool show) { showOpened_ = show; }
 
-    // The file URL of a local path, however many separators it repeats.
-    static QString fileUrl(const QString& path);
-
 private:
     css::uno::Reference<css::frame::XDesktop2> desktop_;
     QList<CalcWorkbook*> opened_;
