@@ -90,6 +90,8 @@ close_form() {
     xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
     wait_for 30 eval '! kill -0 "$orvelin_pid" 2>/dev/null' || fail "Orvelin did not end when Form1 closed"
     wait "$orvelin_pid" 2>/dev/null
+    local status=$?
+    [[ $status == 0 ]] || fail "Orvelin ended with status $status: $(cat "$scratch/orvelin.log")"
     orvelin_pid=""
 }
 
