@@ -29,7 +29,7 @@ quietly() {
 }
 
 for component in tasquel-runtime tasquel-dev pendrix-runtime pendrix-dev automationclient-runtime automationclient-dev \
-    tool; do
+    tool orvelin; do
     quietly "$cmake" --install "$build" --prefix "$prefix" --component "$component"
 done
 # Every install rule belongs to a package.
@@ -46,7 +46,8 @@ for file in \
     "$libdir/cmake/Pendrix/PendrixConfig.cmake" "$libdir/cmake/Pendrix/PendrixConfigVersion.cmake" \
     "$libdir/pkgconfig/tasquel.pc" "$libdir/pkgconfig/pendrix.pc" \
     bin/tasquel bin/tasquel-register share/man/man1/tasquel.1 share/bash-completion/completions/tasquel \
-    share/tasquel/examples/ventas-v1.sql libexec/tasquel/register-odbc-driver; do
+    share/tasquel/examples/ventas-v1.sql libexec/tasquel/register-odbc-driver \
+    "$libdir/orvelin/Orvelin" "$libdir/orvelin/Prueba.xls" "$libdir/orvelin/libCalcAutomation.so"; do
     [[ -f "$prefix/$file" ]] || fail "$file not installed"
 done
 for link in libTasquel.so:libTasquel.so.1 libTasquel.so.1:libTasquel.so.1.0 \
@@ -70,12 +71,21 @@ loaded="$(ldd "$prefix/bin/tasquel" | awk '$1 == "libTasquel.so.1" { print $3 }'
     || fail "installed tasquel loads libTasquel from '$loaded'"
 quietly "$prefix/bin/tasquel" --version
 
+# Orvelin is started through its link and finds the client library next to
+# the installed libraries; the workbook lies in its real folder.
+[[ "$(realpath "$prefix/bin/Orvelin")" == "$prefix/$libdir/orvelin/Orvelin" ]] || fail "bin/Orvelin is not a link to it"
+loaded="$(ldd "$prefix/bin/Orvelin" | awk '$1 == "libAutomationClient.so.1" { print $3 }')"
+[[ "$(realpath "$loaded")" == "$prefix/$libdir/libAutomationClient.so.1.0" ]] \
+    || fail "installed Orvelin loads libAutomationClient from '$loaded'"
+
 # The installed libraries register their classes with the installed command,
 # into a registry of the test's own.
 AUTOMATION_REGISTRY="$scratch/classes.ini" quietly "$prefix/bin/tasquel-register" \
-    "$prefix/$libdir/libTasquel.so.1" "$prefix/$libdir/libPendrix.so.10"
+    "$prefix/$libdir/libTasquel.so.1" "$prefix/$libdir/libPendrix.so.10" "$prefix/$libdir/orvelin/libCalcAutomation.so"
 grep -qxF "Library=$prefix/$libdir/libPendrix.so.10" "$scratch/classes.ini" \
     || fail "tasquel-register did not register the installed libPendrix.so.10"
+grep -qxF "Library=$prefix/$libdir/orvelin/libCalcAutomation.so" "$scratch/classes.ini" \
+    || fail "tasquel-register did not register the installed spreadsheet adapter"
 
 # The installed command creates the class by name from that registry,
 # through the installed client library.

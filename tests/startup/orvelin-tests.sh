@@ -18,29 +18,7 @@ fail() {
     failures=$((failures + 1))
 }
 
-# The LibreOffice processes of the current case: those that run with its
-# home folder, whatever their parent.
-office_pids() {
-    local dir pid
-    for dir in /proc/[0-9]*; do
-        pid="${dir#/proc/}"
-        case "$(cat "$dir/comm" 2>/dev/null)" in
-        soffice.bin | oosplash) ;;
-        *) continue ;;
-        esac
-        { tr "\0" "\n" <"$dir/environ"; } 2>/dev/null | grep -qx "HOME=$HOME" && echo "$pid"
-    done
-}
-
-end_office() {
-    local pid
-    for pid in $(office_pids); do kill "$pid" 2>/dev/null; done
-    for _ in $(seq 100); do
-        [[ -z "$(office_pids)" ]] && return
-        sleep 0.1
-    done
-    for pid in $(office_pids); do kill -KILL "$pid" 2>/dev/null; done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/office-processes.sh"
 
 # wait_for SECONDS COMMAND...: until the command succeeds or time is up.
 wait_for() {
