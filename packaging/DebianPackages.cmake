@@ -45,7 +45,7 @@ endfunction()
 
 debian_package(tasquel-runtime libtasquel1 libs
   "Tasquel runtime library\nKeeps MySQL/MariaDB table structures in step with CREATE TABLE scripts or\nlive tables, through unixODBC and MariaDB Connector/ODBC."
-  PACKAGE_DEPENDS libqt6sql6-odbc unixodbc odbc-mariadb)
+  PACKAGE_DEPENDS unixodbc odbc-mariadb)
 debian_package(tasquel-dev libtasquel-dev libdevel
   "Tasquel development files\nHeaders, CMake package (find_package(Tasquel)) and pkg-config file (tasquel)."
   DEPENDS tasquel-runtime PACKAGE_DEPENDS qt6-base-dev)

@@ -12,7 +12,7 @@ REPO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 PACKAGES=(
     cmake g++ make pkg-config dpkg-dev file
-    qt6-base-dev libqt6sql6-odbc libqt6svg6
+    qt6-base-dev libqt6svg6
     cups cups-client libcups2-dev
     dbus
     qt6-tools-dev designer-qt6 qt6-documentation-tools

@@ -9,13 +9,12 @@
 #include <optional>
 #include <utility>
 
-class QSqlDatabase;
-
 namespace Tasquel {
 
 class Failure;
 class Recordset;
 struct ConnectionData;
+class OdbcConnection;
 
 // A connection of the database-access layer: a shared handle, so copies refer
 // to the same open connection, and a default-constructed one is "nothing".
@@ -68,13 +67,13 @@ public:
     static std::optional<QString> valueInEffect(const QString& connectionString, const QString& key);
 
 private:
-    // Recordsets send their statements over the open Qt connection, and
+    // Recordsets send their statements over the open ODBC connection, and
     // note there a failure that lost it.
     friend class Recordset;
 
     void require() const;
-    // The open Qt connection behind this one; fails when closed or lost.
-    TASQUEL_NO_EXPORT QSqlDatabase database() const;
+    // The open ODBC connection behind this one; fails when closed or lost.
+    TASQUEL_NO_EXPORT OdbcConnection& odbc() const;
     // Keeps a failure that lost the connection (see above).
     TASQUEL_NO_EXPORT void noteFailure(const Failure& failure) const;
 

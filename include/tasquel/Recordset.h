@@ -7,8 +7,6 @@
 #include <QString>
 #include <memory>
 
-class QSqlQuery;
-
 namespace Tasquel {
 
 class Connection;
@@ -89,9 +87,7 @@ private:
     // gives the number of rows it affected.
     TASQUEL_NO_EXPORT int run(const Connection& connection, const QString& commandText);
     // Sends the statement and keeps the rows it returns.
-    int execute(const Connection& connection, const QString& commandText);
-    // Keeps the rows of a query that returns rows; false when reading fails.
-    bool readRows(QSqlQuery& query);
+    TASQUEL_NO_EXPORT int execute(const Connection& connection, const QString& commandText);
 
     std::shared_ptr<RecordsetData> d;
 };

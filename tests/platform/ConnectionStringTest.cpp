@@ -1,5 +1,5 @@
 #include "tasquel/ConnectionString.h"
-#include "platform/tasquel/odbc/QtDriverString.h"
+#include "platform/tasquel/odbc/DriverConnectString.h"
 
 #include <gtest/gtest.h>
 
@@ -40,28 +40,26 @@ TEST(ConnectionString, MasksSecretsInTextThatIsNotValidUtf16)
         EXPECT_EQ(ConnectionString::masked(c.text), c.masked) << c.text.toStdString();
 }
 
-TEST(QtDriverString, ComesOutOfQtsRewritingAsTheCallerWroteIt)
+TEST(DriverConnectString, ReachesTheDriverManagerAsWrittenWithUtf8Fixed)
 {
     const struct {
         const char* given;
         const char* reachingTheDriverManager;
     } cases[] = {
-        // Qt would put its own DSN= in front of these.
-        {"DSN=ventas;DATABASE=otra", "DSN=ventas;DATABASE=otra"},
-        {"DATABASE=otra;UID=u;dsn=ventas;", "DSN=ventas;DATABASE=otra;UID=u"},
-        {"DSN=ventas", "DSN=ventas"},
-        // Left alone by Qt, but for the final ";".
-        {"DRIVER={MySQL};SERVER=127.0.0.1;DATABASE=x;", "DRIVER={MySQL};SERVER=127.0.0.1;DATABASE=x"},
-        // ".dsn" anywhere makes Qt put FILEDSN= in front: an empty one goes first.
-        {"DRIVER={MySQL};SERVER=db.dsn.example;PWD=a", "FILEDSN=;DRIVER={MySQL};SERVER=db.dsn.example;PWD=a"},
-        {"DSN=ventas;PWD=my.dsn", "FILEDSN=;DSN=ventas;PWD=my.dsn"},
+        {"DSN=ventas;DATABASE=otra", "DSN=ventas;DATABASE=otra;CHARSET=utf8mb4"},
+        {"DATABASE=otra;UID=u;dsn=ventas;", "DATABASE=otra;UID=u;dsn=ventas;CHARSET=utf8mb4"},
+        {"DRIVER={MySQL};SERVER=127.0.0.1;DATABASE=x; ;", "DRIVER={MySQL};SERVER=127.0.0.1;DATABASE=x;CHARSET=utf8mb4"},
+        {"DRIVER={MySQL};SERVER=db.dsn.example;PWD=a", "DRIVER={MySQL};SERVER=db.dsn.example;PWD=a;CHARSET=utf8mb4"},
+        // A character set of the caller's own comes first; the driver takes the last.
+        {"DSN=ventas;CHARSET=latin1", "DSN=ventas;CHARSET=latin1;CHARSET=utf8mb4"},
     };
     for (const auto& c : cases) {
-        const QString handed = QtDriverString::forConnection(QString::fromUtf8(c.given));
-        EXPECT_EQ(QtDriverString::asRewrittenByQt(handed), QString::fromUtf8(c.reachingTheDriverManager)) << c.given;
+        EXPECT_EQ(DriverConnectString::forConnection(QString::fromUtf8(c.given)),
+                  QString::fromUtf8(c.reachingTheDriverManager))
+            << c.given;
     }
-    EXPECT_EQ(QtDriverString::asRewrittenByQt(QtDriverString::forConnection(u"DSN=v"_qs, u"u"_qs, u"p;}"_qs)),
-              u"DSN=v;UID=u;PWD={p;}}}"_qs);
+    EXPECT_EQ(DriverConnectString::forConnection(u"DSN=v;"_qs, u"u"_qs, u"p;}"_qs),
+              u"DSN=v;UID=u;PWD={p;}}};CHARSET=utf8mb4"_qs);
 }
 
 } // namespace Tasquel

@@ -1,17 +1,12 @@
 #include "tasquel/Connection.h"
 
-#include "platform/tasquel/database/OdbcRowReader.h"
-#include "tasquel/Recordset.h"
-#include "platform/tasquel/database/SqlErrorFailure.h"
-#include "tasquel/Failure.h"
-#include "tasquel/ConnectionString.h"
+#include "platform/tasquel/database/OdbcConnection.h"
 #include "platform/tasquel/odbc/DataSourceEntry.h"
-#include "platform/tasquel/odbc/QtDriverString.h"
+#include "platform/tasquel/odbc/DriverConnectString.h"
+#include "tasquel/ConnectionString.h"
+#include "tasquel/Failure.h"
+#include "tasquel/Recordset.h"
 
-#include <QAtomicInteger>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <optional>
 
 namespace Tasquel {
@@ -31,12 +26,6 @@ QString withDefaultPairs(QString text)
             text = ConnectionString::withPair(text, key, value);
     }
     return text;
-}
-
-QString uniqueConnectionName()
-{
-    static QAtomicInteger<quint64> counter;
-    return QStringLiteral("tasquel-connection-%1").arg(counter.fetchAndAddRelaxed(1) + 1);
 }
 
 // Connections travel through dispatch by name, and a connection recorded in
@@ -60,21 +49,9 @@ QString uniqueConnectionName()
 
 struct ConnectionData {
     QString connectionString;
-    QString name;
-    bool open = false;
+    std::unique_ptr<OdbcConnection> odbc;
     // The failure that lost the connection, until it is closed.
     std::optional<Failure> lost;
-
-    ~ConnectionData()
-    {
-        if (name.isEmpty())
-            return;
-        {
-            QSqlDatabase db = QSqlDatabase::database(name, false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(name);
-    }
 };
 
 Connection::Connection() = default;
@@ -95,22 +72,11 @@ void Connection::require() const
 void Connection::Open(const QString& connectionString, const QString& userId, const QString& password, int)
 {
     require();
-    if (d->open)
+    if (d->odbc)
         throw Failure(3705, QStringLiteral("Operation is not allowed when the object is open."));
-    if (d->name.isEmpty())
-        d->name = uniqueConnectionName();
-    QSqlDatabase db = QSqlDatabase::contains(d->name) ? QSqlDatabase::database(d->name, false)
-                                                      : QSqlDatabase::addDatabase(QStringLiteral("QODBC"), d->name);
-    if (!db.isValid())
-        throw Failure(3706, QStringLiteral("Provider cannot be found. Qt's ODBC driver (QODBC) is not installed."));
-    // The character set goes in before Qt's rewriting of the string is
-    // answered for, so that the answer covers the whole string.
-    db.setDatabaseName(QtDriverString::forConnection(
-        OdbcRowReader::withUtf8Results(withDefaultPairs(connectionString)), userId, password));
-    if (!db.open())
-        throw sqlErrorFailure(db.lastError());
+    d->odbc = std::make_unique<OdbcConnection>(
+        DriverConnectString::forConnection(withDefaultPairs(connectionString), userId, password));
     d->connectionString = connectionString;
-    d->open = true;
 }
 
 Recordset Connection::Execute(const QString& commandText, int& recordsAffected, int)
@@ -129,17 +95,16 @@ Recordset Connection::Execute(const QString& commandText)
 void Connection::Close()
 {
     require();
-    if (!d->open)
+    if (!d->odbc)
         throw Failure(3704, QStringLiteral("Operation is not allowed when the object is closed."));
-    QSqlDatabase::database(d->name, false).close();
-    d->open = false;
+    d->odbc.reset();
     d->lost.reset();
 }
 
 int Connection::State() const
 {
     require();
-    return d->open ? adStateOpen : adStateClosed;
+    return d->odbc ? adStateOpen : adStateClosed;
 }
 
 QString Connection::ConnectionString() const
@@ -148,15 +113,15 @@ QString Connection::ConnectionString() const
     return d->connectionString;
 }
 
-QSqlDatabase Connection::database() const
+OdbcConnection& Connection::odbc() const
 {
     require();
-    if (!d->open)
+    if (!d->odbc)
         throw Failure(3709, QStringLiteral("The connection cannot be used to perform this operation. "
                                            "It is either closed or invalid in this context."));
     if (d->lost)
         throw *d->lost;
-    return QSqlDatabase::database(d->name, false);
+    return *d->odbc;
 }
 
 void Connection::noteFailure(const Failure& failure) const

@@ -15,7 +15,7 @@ QString Field::Name() const
 {
     if (!d)
         throw Failure::objectNotSet();
-    return d->columns.value(column_);
+    return column_ >= 0 && column_ < d->columnCount() ? d->rows.columns().at(column_).name : QString();
 }
 
 QVariant Field::Value() const
@@ -23,7 +23,7 @@ QVariant Field::Value() const
     if (!d)
         throw Failure::objectNotSet();
     d->requireRow();
-    return d->rows.at(d->position).value(column_);
+    return d->value(column_);
 }
 
 } // namespace Tasquel

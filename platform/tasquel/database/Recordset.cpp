@@ -2,15 +2,10 @@
 
 #include "tasquel/Connection.h"
 #include "platform/tasquel/database/FindCriteria.h"
-#include "platform/tasquel/database/OdbcRowReader.h"
+#include "platform/tasquel/database/OdbcConnection.h"
 #include "platform/tasquel/database/RecordsetData.h"
-#include "platform/tasquel/database/SqlErrorFailure.h"
 #include "tasquel/StatementObserver.h"
 #include "tasquel/Failure.h"
-
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace Tasquel {
 
@@ -37,8 +32,9 @@ Failure noCurrentRow()
 
 int RecordsetData::columnIndex(const QString& name) const
 {
+    const QList<ResultColumn>& columns = rows.columns();
     for (int i = 0; i < columns.size(); ++i) {
-        if (columns.at(i).compare(name, Qt::CaseInsensitive) == 0)
+        if (columns.at(i).name.compare(name, Qt::CaseInsensitive) == 0)
             return i;
     }
     return -1;
@@ -75,8 +71,7 @@ void Recordset::require() const
 int Recordset::run(const Connection& connection, const QString& commandText)
 {
     require();
-    d->columns.clear();
-    d->rows.clear();
+    d->rows.reset({});
     d->position = 0;
     StatementObserver* observer = StatementObserver::current();
     if (observer && !observer->beforeSend(connection.ConnectionString(), commandText))
@@ -99,28 +94,10 @@ int Recordset::run(const Connection& connection, const QString& commandText)
 
 int Recordset::execute(const Connection& connection, const QString& commandText)
 {
-    QSqlDatabase database = connection.database();
-    QSqlQuery query(database);
-    query.setForwardOnly(true);
-    if (!query.exec(commandText) || !readRows(query))
-        throw statementFailure(query, database);
-    return query.isSelect() ? -1 : query.numRowsAffected();
-}
-
-bool Recordset::readRows(QSqlQuery& query)
-{
-    if (!query.isSelect())
-        return true;
-    const QSqlRecord record = query.record();
-    for (int i = 0; i < record.count(); ++i)
-        d->columns.append(record.fieldName(i));
-    const OdbcRowReader reader(query);
-    while (query.next())
-        d->rows.append(reader.read());
-    if (query.lastError().isValid())
-        return false;
-    d->open = true;
-    return true;
+    const int affected = connection.odbc().run(commandText, d->rows);
+    // A statement without rows leaves the recordset closed, as it does on the server's side.
+    d->open = d->columnCount() > 0;
+    return affected;
 }
 
 void Recordset::Open(const QString& source, const Connection& activeConnection, int cursorType, int lockType, int)
@@ -134,7 +111,6 @@ void Recordset::Open(const QString& source, const Connection& activeConnection, 
     d->cursorType = cursorType;
     d->lockType = lockType;
     run(activeConnection, source);
-    // A statement without rows leaves the recordset closed, as it does on the server's side.
 }
 
 void Recordset::Close()
@@ -142,8 +118,7 @@ void Recordset::Close()
     require();
     d->requireOpen();
     d->open = false;
-    d->rows.clear();
-    d->columns.clear();
+    d->rows.reset({});
 }
 
 bool Recordset::isOpen() const
@@ -188,7 +163,7 @@ bool Recordset::Bof() const
 {
     require();
     d->requireOpen();
-    return d->atStart() || d->rows.isEmpty();
+    return d->atStart() || d->rowCount() == 0;
 }
 
 void Recordset::MoveNext()
@@ -211,7 +186,7 @@ int Recordset::RecordCount() const
 {
     require();
     d->requireOpen();
-    return int(d->rows.size());
+    return int(d->rowCount());
 }
 
 void Recordset::Find(const QString& criteria, int skipRecords, int searchDirection, int start)
@@ -224,13 +199,13 @@ void Recordset::Find(const QString& criteria, int skipRecords, int searchDirecti
         throw itemNotFound(find.column());
     const int step = searchDirection == adSearchBackward ? -1 : 1;
     qsizetype row = (start >= 0 ? start : d->position) + qsizetype(skipRecords) * step;
-    for (; row >= 0 && row < d->rows.size(); row += step) {
-        if (find.matches(d->rows.at(row).value(column))) {
+    for (; row >= 0 && row < d->rowCount(); row += step) {
+        if (find.matches(d->rows.value(row, column))) {
             d->position = row;
             return;
         }
     }
-    d->position = step > 0 ? d->rows.size() : -1;
+    d->position = step > 0 ? d->rowCount() : -1;
 }
 
 Field Recordset::Fields(const QString& name) const
@@ -247,7 +222,7 @@ Field Recordset::Fields(int index) const
 {
     require();
     d->requireOpen();
-    if (index < 0 || index >= d->columns.size())
+    if (index < 0 || index >= d->columnCount())
         throw itemNotFound(QString::number(index));
     return Field(d, index);
 }
@@ -256,7 +231,7 @@ int Recordset::FieldCount() const
 {
     require();
     d->requireOpen();
-    return int(d->columns.size());
+    return d->columnCount();
 }
 
 } // namespace Tasquel

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QList>
-#include <QStringList>
-#include <QVariant>
+#include "platform/tasquel/database/RowTable.h"
+
+#include <QString>
 
 namespace Tasquel {
 
@@ -13,11 +13,13 @@ struct RecordsetData {
     int cursorLocation = 2; // adUseServer
     int cursorType = -1;
     int lockType = -1;
-    QStringList columns;
-    QList<QVariantList> rows;
-    qsizetype position = 0; // -1 before the first row, rows.size() past the last
+    RowTable rows;
+    qsizetype position = 0; // -1 before the first row, rowCount() past the last
 
-    bool atEnd() const { return position >= rows.size(); }
+    qsizetype rowCount() const { return rows.rowCount(); }
+    int columnCount() const { return int(rows.columns().size()); }
+    QVariant value(int column) const { return rows.value(position, column); }
+    bool atEnd() const { return position >= rowCount(); }
     bool atStart() const { return position < 0; }
     int columnIndex(const QString& name) const;
     void requireOpen() const;
