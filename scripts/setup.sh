@@ -16,7 +16,7 @@ PACKAGES=(
     cups cups-client libcups2-dev
     dbus
     qt6-tools-dev designer-qt6 qt6-documentation-tools
-    unixodbc unixodbc-dev odbc-mariadb
+    unixodbc unixodbc-dev odbc-mariadb libsqliteodbc
     mariadb-server mariadb-client
     googletest libgtest-dev
     xvfb xauth fonts-dejavu-core x11-apps x11-utils netpbm

@@ -262,6 +262,8 @@ TEST_F(DataSourceTest, DsnAndFileDsnStringsOpenWithTheirOwnKeysWinning)
         {u"DSN=tq_private"_qs, "otra"},
         {u"DSN=tq_private;DATABASE=ventas;"_qs, "ventas"},
         {u"DATABASE=ventas;DSN=tq_private"_qs, "ventas"},
+        // A final ";" (or several) and a key in lower case are taken as written.
+        {u"dsn=tq_private; ;"_qs, "otra"},
         {u"FILEDSN="_qs + file, "otra"},
         {u"FILEDSN="_qs + file + u";DATABASE=ventas"_qs, "ventas"},
     };
