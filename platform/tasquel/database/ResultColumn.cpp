@@ -75,16 +75,21 @@ SQLLEN numericAttribute(SQLHSTMT statement, int index, SQLUSMALLINT field)
     return value;
 }
 
-QString columnName(SQLHSTMT statement, int index)
+// The column's name and SQL type in one call; a name longer than the first
+// guess is asked for again.
+QString describeColumn(SQLHSTMT statement, int index, SQLSMALLINT& sqlType)
 {
     QByteArray name(256, '\0');
     SQLSMALLINT length = 0;
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    SQLULEN size = 0;
+    SQLSMALLINT digits = 0;
+    SQLSMALLINT nullable = 0;
+    SQLDescribeCol(statement, SQLUSMALLINT(index + 1), reinterpret_cast<SQLCHAR*>(name.data()),
+                   SQLSMALLINT(name.size()), &length, &sqlType, &size, &digits, &nullable);
+    if (length >= name.size()) {
+        name.resize(length + 1);
         SQLDescribeCol(statement, SQLUSMALLINT(index + 1), reinterpret_cast<SQLCHAR*>(name.data()),
                        SQLSMALLINT(name.size()), &length, nullptr, nullptr, nullptr, nullptr);
-        if (length < name.size())
-            break;
-        name.resize(length + 1);
     }
     return QString::fromUtf8(name.constData(), qMin<qsizetype>(length, name.size() - 1));
 }
@@ -134,12 +139,8 @@ void chooseBuffer(ResultColumn& column, SQLSMALLINT sqlType, SQLLEN octets)
 ResultColumn ResultColumn::describe(void* statement, int index)
 {
     SQLSMALLINT sqlType = 0;
-    SQLULEN size = 0;
-    SQLSMALLINT digits = 0;
-    SQLSMALLINT nullable = 0;
-    SQLDescribeCol(statement, SQLUSMALLINT(index + 1), nullptr, 0, nullptr, &sqlType, &size, &digits, &nullable);
     ResultColumn column;
-    column.name = columnName(statement, index);
+    column.name = describeColumn(statement, index, sqlType);
     const TypeChoice choice = choiceFor(sqlType, numericAttribute(statement, index, SQL_DESC_UNSIGNED) != SQL_FALSE);
     column.kind = choice.kind;
     column.nullType = choice.nullType;
