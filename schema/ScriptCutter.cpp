@@ -3,6 +3,8 @@
 #include "tasquel/SqlLexer.h"
 #include "schema/SqlText.h"
 
+#include <algorithm>
+
 namespace Tasquel {
 
 namespace {
@@ -17,6 +19,17 @@ bool beginsWithCreate(QStringView text)
     return !after.isLetterOrNumber() && after != u'_' && after != u'$';
 }
 
+// Where the next ";" CR LF begins at `from` or after it, or -1. The line
+// feeds alone are found several times faster than the three characters.
+qsizetype findSeparator(QStringView text, qsizetype from)
+{
+    for (qsizetype feed = text.indexOf(u'\n', from + 2); feed >= 0; feed = text.indexOf(u'\n', feed + 1)) {
+        if (text.at(feed - 1) == u'\r' && text.at(feed - 2) == u';')
+            return feed - 2;
+    }
+    return -1;
+}
+
 } // namespace
 
 const QString ScriptCutter::separator = QStringLiteral(";\r\n");
@@ -24,14 +37,30 @@ const QString ScriptCutter::lineBreak = QStringLiteral("\r\n");
 
 ScriptCutter::ScriptCutter(const QString& text) : text_(text)
 {
-    pieceCount_ = int(text_.count(separator));
+    for (qsizetype at = findSeparator(text_, 0); at >= 0; at = findSeparator(text_, at + separator.size()))
+        ++pieceCount_;
     if (!text_.endsWith(separator) && !text_.isEmpty())
         ++pieceCount_;
 }
 
+// One reading of the text: replacing the line breaks in place would move the
+// rest of the text at each of them.
 QString ScriptCutter::withCrLf(QString text)
 {
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QStringLiteral("\r\n"));
+    const QStringView view(text);
+    QString result(text.size() + view.count(u'\n'), Qt::Uninitialized);
+    QChar* out = result.data();
+    qsizetype from = 0;
+    for (qsizetype feed = view.indexOf(u'\n'); feed >= 0; feed = view.indexOf(u'\n', from)) {
+        const qsizetype lineEnd = feed > from && view.at(feed - 1) == u'\r' ? feed - 1 : feed;
+        out = std::copy(view.begin() + from, view.begin() + lineEnd, out);
+        *out++ = u'\r';
+        *out++ = u'\n';
+        from = feed + 1;
+    }
+    out = std::copy(view.begin() + from, view.end(), out);
+    result.truncate(out - result.constData());
+    return result;
 }
 
 std::optional<QString> ScriptCutter::next()
@@ -40,7 +69,7 @@ std::optional<QString> ScriptCutter::next()
         ended_ = true;
         return std::nullopt;
     }
-    const qsizetype end = text_.indexOf(separator, position_);
+    const qsizetype end = findSeparator(text_, position_);
     const qsizetype pieceEnd = end < 0 ? text_.size() : end;
     const qsizetype pieceStart = position_;
     position_ = end < 0 ? text_.size() : end + separator.size();
