@@ -19,15 +19,24 @@ bool beginsWithCreate(QStringView text)
     return !after.isLetterOrNumber() && after != u'_' && after != u'$';
 }
 
-// Where the next ";" CR LF begins at `from` or after it, or -1. The line
-// feeds alone are found several times faster than the three characters.
+// Where the next ";" CR LF begins at `from` or after it, or -1. Semicolons
+// are few, and one character is found several times faster than three.
 qsizetype findSeparator(QStringView text, qsizetype from)
 {
-    for (qsizetype feed = text.indexOf(u'\n', from + 2); feed >= 0; feed = text.indexOf(u'\n', feed + 1)) {
-        if (text.at(feed - 1) == u'\r' && text.at(feed - 2) == u';')
-            return feed - 2;
+    for (qsizetype semicolon = text.indexOf(u';', from); semicolon >= 0; semicolon = text.indexOf(u';', semicolon + 1)) {
+        if (text.sliced(semicolon + 1).startsWith(ScriptCutter::lineBreak))
+            return semicolon;
     }
     return -1;
+}
+
+// The line feeds in `text`, found one by one faster than counted.
+qsizetype countLineFeeds(QStringView text)
+{
+    qsizetype count = 0;
+    for (qsizetype feed = text.indexOf(u'\n'); feed >= 0; feed = text.indexOf(u'\n', feed + 1))
+        ++count;
+    return count;
 }
 
 } // namespace
@@ -38,7 +47,8 @@ const QString ScriptCutter::lineBreak = QStringLiteral("\r\n");
 ScriptCutter::ScriptCutter(const QString& text) : text_(text)
 {
     for (qsizetype at = findSeparator(text_, 0); at >= 0; at = findSeparator(text_, at + separator.size()))
-        ++pieceCount_;
+        separators_.append(at);
+    pieceCount_ = int(separators_.size());
     if (!text_.endsWith(separator) && !text_.isEmpty())
         ++pieceCount_;
 }
@@ -48,7 +58,7 @@ ScriptCutter::ScriptCutter(const QString& text) : text_(text)
 QString ScriptCutter::withCrLf(QString text)
 {
     const QStringView view(text);
-    QString result(text.size() + view.count(u'\n'), Qt::Uninitialized);
+    QString result(text.size() + countLineFeeds(view), Qt::Uninitialized);
     QChar* out = result.data();
     qsizetype from = 0;
     for (qsizetype feed = view.indexOf(u'\n'); feed >= 0; feed = view.indexOf(u'\n', from)) {
@@ -69,7 +79,7 @@ std::optional<QString> ScriptCutter::next()
         ended_ = true;
         return std::nullopt;
     }
-    const qsizetype end = findSeparator(text_, position_);
+    const qsizetype end = piecesRead_ < separators_.size() ? separators_.at(piecesRead_) : -1;
     const qsizetype pieceEnd = end < 0 ? text_.size() : end;
     const qsizetype pieceStart = position_;
     position_ = end < 0 ? text_.size() : end + separator.size();
@@ -90,32 +100,39 @@ std::optional<QString> ScriptCutter::next()
 
     const qsizetype statementStart = pieceEnd - piece.size();
     noteSkippedCreates(pieceStart, statementStart, false);
-    statementLine_ = lineAt(statementStart);
-    return SqlText::halveSpacesOutsideQuotes(piece.toString(), piecesRead_ + droppedLines + 1);
+    statementStart_ = statementStart;
+    return SqlText::halveSpacesOutsideQuotes(piece, piecesRead_ + droppedLines + 1);
 }
 
 void ScriptCutter::noteSkippedCreates(qsizetype from, qsizetype to, bool afterEnd)
 {
     const QStringView dropped = QStringView(text_).mid(from, to - from);
-    const int firstLine = lineAt(from);
+    std::optional<int> firstLine;
     for (const qsizetype start : SqlLexer::statementStarts(dropped)) {
         if (!beginsWithCreate(dropped.mid(start)))
             continue;
+        if (!firstLine)
+            firstLine = lineAt(from);
         const int line = lineAt(from + start);
         SkippedCreate::Reason reason = SkippedCreate::Reason::AfterEnd;
         if (!afterEnd)
-            reason = line == firstLine ? SkippedCreate::Reason::FirstLine : SkippedCreate::Reason::NotAtLineStart;
+            reason = line == *firstLine ? SkippedCreate::Reason::FirstLine : SkippedCreate::Reason::NotAtLineStart;
         skippedCreates_.append({line, reason});
     }
 }
 
-int ScriptCutter::lineAt(qsizetype position)
+int ScriptCutter::statementLine() const
+{
+    return statementStart_ < 0 ? 0 : lineAt(statementStart_);
+}
+
+int ScriptCutter::lineAt(qsizetype position) const
 {
     if (position < countedTo_) {
         countedTo_ = 0;
         linesCounted_ = 1;
     }
-    linesCounted_ += int(QStringView(text_).mid(countedTo_, position - countedTo_).count(u'\n'));
+    linesCounted_ += int(countLineFeeds(QStringView(text_).mid(countedTo_, position - countedTo_)));
     countedTo_ = position;
     return linesCounted_;
 }

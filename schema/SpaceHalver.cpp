@@ -4,20 +4,21 @@
 
 namespace Tasquel {
 
-SpaceHalver::SpaceHalver(const QString& text, int passes) : text_(text), passes_(passes)
+SpaceHalver::SpaceHalver(QStringView text, int passes) : text_(text), passes_(passes)
 {
 }
 
 void SpaceHalver::halveRunsIn(qsizetype from, qsizetype to)
 {
+    const QStringView text = text_;
     qsizetype at = from;
     while (at + 1 < to) {
-        if (text_.at(at) != u' ' || text_.at(at + 1) != u' ') {
+        if (text[at] != u' ' || text[at + 1] != u' ') {
             ++at;
             continue;
         }
         qsizetype runEnd = at + 2;
-        while (runEnd < to && text_.at(runEnd) == u' ')
+        while (runEnd < to && text[runEnd] == u' ')
             ++runEnd;
         replaceRun(at, runEnd);
         at = runEnd;
@@ -27,8 +28,8 @@ void SpaceHalver::halveRunsIn(qsizetype from, qsizetype to)
 QString SpaceHalver::take()
 {
     if (copiedTo_ == 0)
-        return text_;
-    result_ += QStringView(text_).sliced(copiedTo_);
+        return text_.toString();
+    result_ += text_.sliced(copiedTo_);
     copiedTo_ = text_.size();
     return std::exchange(result_, QString());
 }
@@ -47,7 +48,7 @@ void SpaceHalver::replaceRun(qsizetype from, qsizetype to)
         return;
     if (copiedTo_ == 0)
         result_.reserve(text_.size());
-    result_ += QStringView(text_).sliced(copiedTo_, from - copiedTo_);
+    result_ += text_.sliced(copiedTo_, from - copiedTo_);
     result_.resize(result_.size() + kept, u' ');
     copiedTo_ = to;
 }

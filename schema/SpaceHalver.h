@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 namespace Tasquel {
 
@@ -10,21 +11,21 @@ namespace Tasquel {
 // alone, so each run is worked out by itself.
 class SpaceHalver {
 public:
-    SpaceHalver(const QString& text, int passes);
+    // `text` must outlive the halver.
+    SpaceHalver(QStringView text, int passes);
 
     // Halves the runs of spaces in the text's characters [from, to); the
     // stretches are given in the order of the text.
     void halveRunsIn(qsizetype from, qsizetype to);
 
-    // The text with the runs halved, once all stretches are given; the text
-    // itself, not a copy, when no run was changed.
+    // The text with the runs halved, once all stretches are given.
     QString take();
 
 private:
     qsizetype halvedLength(qsizetype spaces) const;
     void replaceRun(qsizetype from, qsizetype to);
 
-    QString text_;
+    QStringView text_;
     int passes_;
     QString result_;
     // Where the text not yet copied to result_ begins.

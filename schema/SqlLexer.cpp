@@ -75,10 +75,10 @@ private:
     // when the code runs to the end of the text.
     std::optional<SqlLexer::Token> passCode()
     {
-        while (at_ < text_.size()) {
+        while (skipPlainCode()) {
             const qsizetype start = at_;
             SqlLexer::Token found;
-            if (mayOpen(text_.at(at_)) && special(found)) {
+            if (special(found)) {
                 found.start = start;
                 found.length = at_ - start;
                 return found;
@@ -86,6 +86,18 @@ private:
             ++at_;
         }
         return std::nullopt;
+    }
+
+    // Moves to the next character that may open a stretch other than code;
+    // false at the end of the text. Most characters are passed here.
+    bool skipPlainCode()
+    {
+        const qsizetype size = text_.size();
+        qsizetype at = at_;
+        while (at < size && !mayOpen(text_[at]))
+            ++at;
+        at_ = at;
+        return at < size;
     }
 
     // Reads the token that starts at at_, if it is anything but code.

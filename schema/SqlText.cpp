@@ -16,11 +16,11 @@ QString SqlText::upperOutsideLiterals(const QString& sql)
     return SqlLexer::mapOutsideLiterals(sql, &CaseConversion::upper);
 }
 
-QString SqlText::halveSpacesOutsideQuotes(const QString& sql, int passes)
+QString SqlText::halveSpacesOutsideQuotes(QStringView sql, int passes)
 {
     // A text without a run of spaces needs no lexing.
-    if (passes < 1 || !sql.contains(QStringLiteral("  ")))
-        return sql;
+    if (passes < 1 || !sql.contains(u"  "))
+        return sql.toString();
     SpaceHalver halver(sql, passes);
     SqlLexer::forEachToken(sql, [&](const SqlLexer::Token& token) {
         if (token.kind != SqlLexer::Kind::Literal && token.kind != SqlLexer::Kind::Identifier)
