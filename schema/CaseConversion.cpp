@@ -65,10 +65,9 @@ void append(QString& text, char32_t codePoint)
     }
 }
 
-QString mapped(QStringView text, char32_t (*map)(char32_t) noexcept)
+// Appends `text` with `map` applied to each character, to `result`.
+void appendMapped(QString& result, QStringView text, char32_t (*map)(char32_t) noexcept)
 {
-    QString result;
-    result.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
@@ -78,6 +77,13 @@ QString mapped(QStringView text, char32_t (*map)(char32_t) noexcept)
         else
             append(result, map(c.unicode()));
     }
+}
+
+QString mapped(QStringView text, char32_t (*map)(char32_t) noexcept)
+{
+    QString result;
+    result.reserve(text.size());
+    appendMapped(result, text, map);
     return result;
 }
 
@@ -100,8 +106,12 @@ QString CaseConversion::lowerOutsideLiterals(QStringView sql)
         return sql.toString();
     QString output;
     output.reserve(sql.size());
-    for (const Token& token : tokens)
-        output += changesCase(token) ? lower(token.in(sql)) : token.in(sql).toString();
+    for (const Token& token : tokens) {
+        if (changesCase(token))
+            appendMapped(output, token.in(sql), &QChar::toLower);
+        else
+            output += token.in(sql);
+    }
     return keepsValues(sql, tokens, output) ? output : sql.toString();
 }
 
