@@ -19,6 +19,15 @@ bool beginsWithCreate(QStringView text)
     return !after.isLetterOrNumber() && after != u'_' && after != u'$';
 }
 
+// Whether `text` begins with CREATE, in any case. Only the ASCII letters
+// c, r, e, a and t upper-case to the letters of CREATE, one for one, so
+// this is the test of the upper-cased first six characters without their
+// copy.
+bool startsWithCreate(QStringView text)
+{
+    return text.startsWith(QLatin1String("CREATE"), Qt::CaseInsensitive);
+}
+
 // Where the next ";" CR LF begins at `from` or after it, or -1. Semicolons
 // are few, and one character is found several times faster than three.
 qsizetype findSeparator(QStringView text, qsizetype from)
@@ -96,7 +105,7 @@ std::optional<QString> ScriptCutter::next()
         const qsizetype lineEnd = piece.indexOf(lineBreak);
         piece = lineEnd < 0 ? QStringView() : piece.mid(lineEnd + lineBreak.size());
         ++droppedLines;
-    } while (!piece.isEmpty() && piece.left(6).toString().toUpper() != QLatin1String("CREATE"));
+    } while (!piece.isEmpty() && !startsWithCreate(piece));
 
     const qsizetype statementStart = pieceEnd - piece.size();
     noteSkippedCreates(pieceStart, statementStart, false);

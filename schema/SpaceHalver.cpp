@@ -13,7 +13,12 @@ void SpaceHalver::halveRunsIn(qsizetype from, qsizetype to)
     const QStringView text = text_;
     qsizetype at = from;
     while (at + 1 < to) {
-        if (text[at] != u' ' || text[at + 1] != u' ') {
+        // A run that starts at `at` or at + 1 holds the character at + 1.
+        if (text[at + 1] != u' ') {
+            at += 2;
+            continue;
+        }
+        if (text[at] != u' ') {
             ++at;
             continue;
         }
