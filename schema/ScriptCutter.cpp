@@ -19,11 +19,11 @@ bool beginsWithCreate(QStringView text)
     return !after.isLetterOrNumber() && after != u'_' && after != u'$';
 }
 
-// Whether `text` begins with CREATE, in any case. Only the ASCII letters
-// c, r, e, a and t upper-case to the letters of CREATE, one for one, so
-// this is the test of the upper-cased first six characters without their
-// copy.
-bool startsWithCreate(QStringView text)
+// Whether the first six characters of `text`, upper-cased, are CREATE,
+// whatever follows them, as the cutting has always tested. Only the ASCII
+// letters c, r, e, a and t upper-case to those letters, one for one, so
+// the test needs no upper-cased copy.
+bool startsWithCreateLetters(QStringView text)
 {
     return text.startsWith(QLatin1String("CREATE"), Qt::CaseInsensitive);
 }
@@ -32,7 +32,8 @@ bool startsWithCreate(QStringView text)
 // are few, and one character is found several times faster than three.
 qsizetype findSeparator(QStringView text, qsizetype from)
 {
-    for (qsizetype semicolon = text.indexOf(u';', from); semicolon >= 0; semicolon = text.indexOf(u';', semicolon + 1)) {
+    for (qsizetype semicolon = text.indexOf(u';', from); semicolon >= 0;
+         semicolon = text.indexOf(u';', semicolon + 1)) {
         if (text.sliced(semicolon + 1).startsWith(ScriptCutter::lineBreak))
             return semicolon;
     }
@@ -105,7 +106,7 @@ std::optional<QString> ScriptCutter::next()
         const qsizetype lineEnd = piece.indexOf(lineBreak);
         piece = lineEnd < 0 ? QStringView() : piece.mid(lineEnd + lineBreak.size());
         ++droppedLines;
-    } while (!piece.isEmpty() && !startsWithCreate(piece));
+    } while (!piece.isEmpty() && !startsWithCreateLetters(piece));
 
     const qsizetype statementStart = pieceEnd - piece.size();
     noteSkippedCreates(pieceStart, statementStart, false);
