@@ -232,9 +232,9 @@ QList<SqlLexer::Token> SqlLexer::tokens(QStringView text, Backslash backslash)
     return tokens;
 }
 
-void SqlLexer::forEachToken(QStringView text, const std::function<void(const Token&)>& visit)
+void SqlLexer::forEachToken(QStringView text, Backslash backslash, const std::function<void(const Token&)>& visit)
 {
-    Scanner scanner(text, Backslash::Escapes);
+    Scanner scanner(text, backslash);
     for (Token token; scanner.next(token);)
         visit(token);
 }

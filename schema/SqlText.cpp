@@ -22,7 +22,7 @@ QString SqlText::halveSpacesOutsideQuotes(QStringView sql, int passes)
     if (passes < 1 || !sql.contains(u"  "))
         return sql.toString();
     SpaceHalver halver(sql, passes);
-    SqlLexer::forEachToken(sql, [&](const SqlLexer::Token& token) {
+    SqlLexer::forEachToken(sql, SqlLexer::Backslash::Escapes, [&](const SqlLexer::Token& token) {
         if (token.kind != SqlLexer::Kind::Literal && token.kind != SqlLexer::Kind::Identifier)
             halver.halveRunsIn(token.start, token.end());
     });

@@ -58,9 +58,9 @@ public:
     static QList<Token> tokens(QStringView text, Backslash backslash);
 
     // Calls `visit` with each stretch of `text` in turn, backslashes in
-    // literals read as escapes; for long texts read once, where a list of
-    // all their stretches would only be built to be walked.
-    static void forEachToken(QStringView text, const std::function<void(const Token&)>& visit);
+    // literals read as `backslash` says; for long texts read once, where a
+    // list of all their stretches would only be built to be walked.
+    static void forEachToken(QStringView text, Backslash backslash, const std::function<void(const Token&)>& visit);
 
     // `text` with `code` applied to each stretch of code and each backquoted
     // identifier (marks included); literals and comments are kept as they
