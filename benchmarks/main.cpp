@@ -31,18 +31,18 @@ void runUpdates(const BenchOptions& options, const std::shared_ptr<FailureLog>& 
     ReportPrinter::printUpdates(runs);
 }
 
-void runCuts(const BenchOptions& options)
+void runCuts(const BenchOptions& options, const QDir& folder)
 {
-    CutBenchmark benchmark(options.seed, options.cutRepeats);
+    CutBenchmark benchmark(options.seed, options.cutRepeats, folder);
     ReportPrinter::printCuts(benchmark.measure(options.comparedCutSizesMb, options.cutSizeMb));
 }
 
-// 12,000 literals is where the conversion once took seconds; the smaller
-// count shows how the time grows.
+// 12,000 literals is where the conversion once took seconds; the counts ten
+// times apart show how the time grows.
 void runConversions(const BenchOptions& options)
 {
     ConversionBenchmark benchmark(options.cutRepeats);
-    ReportPrinter::printConversions(benchmark.measure({1200, 12000}));
+    ReportPrinter::printConversions(benchmark.measure({1200, 12000, 120000}));
 }
 
 void run(const BenchOptions& options, const std::shared_ptr<FailureLog>& failures)
@@ -55,7 +55,7 @@ void run(const BenchOptions& options, const std::shared_ptr<FailureLog>& failure
     if (!options.skipUpdate)
         runUpdates(options, failures, folder);
     if (!options.skipCut) {
-        runCuts(options);
+        runCuts(options, folder);
         runConversions(options);
     }
     ReportPrinter::printMachineLoad("after");

@@ -3,7 +3,7 @@
 #include "tasquel/SqlLexer.h"
 
 #include <QList>
-#include <algorithm>
+#include <functional>
 
 namespace Tasquel {
 
@@ -17,11 +17,18 @@ bool changesCase(const Token& token)
     return token.kind == Kind::Code || token.kind == Kind::Identifier;
 }
 
-bool sameStretches(const QList<Token>& a, const QList<Token>& b)
+// Whether the stretches of `text` pair off with `expected`, one for one and
+// each pair as `matches` judges it; read as they come, with no list of them.
+bool pairsOff(QStringView text, SqlLexer::Backslash backslash, const QList<Token>& expected,
+              const std::function<bool(const Token& expected, const Token& found)>& matches)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Token& x, const Token& y) {
-        return x.kind == y.kind && x.start == y.start && x.length == y.length;
+    qsizetype paired = 0;
+    bool all = true;
+    SqlLexer::forEachToken(text, backslash, [&](const Token& found) {
+        all = all && paired < expected.size() && matches(expected.at(paired), found);
+        ++paired;
     });
+    return all && paired == expected.size();
 }
 
 // Whether every server, with backslash escapes or without and whatever its
@@ -34,25 +41,20 @@ bool readsOneWay(QStringView sql, const QList<Token>& tokens)
         if (token.executable && token.in(sql).indexOf(u"*/") != token.length - 2)
             return false;
     }
-    return sameStretches(tokens, SqlLexer::tokens(sql, SqlLexer::Backslash::Plain));
+    return pairsOff(sql, SqlLexer::Backslash::Plain, tokens, [](const Token& x, const Token& y) {
+        return x.kind == y.kind && x.start == y.start && x.length == y.length;
+    });
 }
 
 // Whether `output` has the stretches of the input, in order and of the same
 // kinds, with every literal and comment the same to the character.
 bool keepsValues(QStringView sql, const QList<Token>& input, QStringView output)
 {
-    const QList<Token> converted = SqlLexer::tokens(output);
-    if (converted.size() != input.size())
-        return false;
-    for (qsizetype i = 0; i < input.size(); ++i) {
-        const Token& before = input.at(i);
-        const Token& after = converted.at(i);
+    return pairsOff(output, SqlLexer::Backslash::Escapes, input, [&](const Token& before, const Token& after) {
         if (before.kind != after.kind || before.executable != after.executable || before.unterminated != after.unterminated)
             return false;
-        if (!changesCase(before) && before.in(sql) != after.in(output))
-            return false;
-    }
-    return true;
+        return changesCase(before) || before.in(sql) == after.in(output);
+    });
 }
 
 void append(QString& text, char32_t codePoint)
@@ -65,10 +67,9 @@ void append(QString& text, char32_t codePoint)
     }
 }
 
-QString mapped(QStringView text, char32_t (*map)(char32_t) noexcept)
+// Appends `text` with `map` applied to each character, to `result`.
+void appendMapped(QString& result, QStringView text, char32_t (*map)(char32_t) noexcept)
 {
-    QString result;
-    result.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
@@ -78,6 +79,13 @@ QString mapped(QStringView text, char32_t (*map)(char32_t) noexcept)
         else
             append(result, map(c.unicode()));
     }
+}
+
+QString mapped(QStringView text, char32_t (*map)(char32_t) noexcept)
+{
+    QString result;
+    result.reserve(text.size());
+    appendMapped(result, text, map);
     return result;
 }
 
@@ -100,8 +108,12 @@ QString CaseConversion::lowerOutsideLiterals(QStringView sql)
         return sql.toString();
     QString output;
     output.reserve(sql.size());
-    for (const Token& token : tokens)
-        output += changesCase(token) ? lower(token.in(sql)) : token.in(sql).toString();
+    for (const Token& token : tokens) {
+        if (changesCase(token))
+            appendMapped(output, token.in(sql), &QChar::toLower);
+        else
+            output += token.in(sql);
+    }
     return keepsValues(sql, tokens, output) ? output : sql.toString();
 }
 

@@ -1,5 +1,7 @@
 #include "tasquel/SqlLexer.h"
 
+#include <optional>
+
 namespace Tasquel {
 
 namespace {
@@ -17,6 +19,23 @@ bool isCommentBlank(QChar c)
     return c.unicode() <= 0x20 || c.unicode() == 0x7F;
 }
 
+// Only these characters can open a literal, a name or a comment; any other
+// one is code without a further look.
+bool mayOpen(QChar c)
+{
+    switch (c.unicode()) {
+    case u'\'':
+    case u'"':
+    case u'`':
+    case u'#':
+    case u'-':
+    case u'/':
+        return true;
+    default:
+        return false;
+    }
+}
+
 class Scanner {
 public:
     Scanner(QStringView text, SqlLexer::Backslash backslash)
@@ -24,31 +43,62 @@ public:
     {
     }
 
-    QList<SqlLexer::Token> run()
+    // The next stretch of the text; false at its end.
+    bool next(SqlLexer::Token& token)
     {
-        qsizetype codeStart = 0;
-        while (at_ < text_.size()) {
-            const qsizetype start = at_;
-            SqlLexer::Token token;
-            if (!special(token)) {
-                ++at_;
-                continue;
-            }
-            if (start > codeStart)
-                tokens_.append({SqlLexer::Kind::Code, codeStart, start - codeStart});
-            token.start = start;
-            token.length = at_ - start;
-            tokens_.append(token);
-            codeStart = at_;
+        if (pending_) {
+            token = *pending_;
+            pending_.reset();
+            return true;
         }
-        if (text_.size() > codeStart)
-            tokens_.append({SqlLexer::Kind::Code, codeStart, text_.size() - codeStart});
-        return tokens_;
+        if (at_ >= text_.size())
+            return false;
+        const qsizetype codeStart = at_;
+        const std::optional<SqlLexer::Token> found = passCode();
+        if (!found) {
+            token = {SqlLexer::Kind::Code, codeStart, text_.size() - codeStart};
+        } else if (found->start == codeStart) {
+            token = *found;
+        } else {
+            // The code before it comes first.
+            pending_ = found;
+            token = {SqlLexer::Kind::Code, codeStart, found->start - codeStart};
+        }
+        return true;
     }
 
 private:
     QChar at(qsizetype i) const { return i < text_.size() ? text_.at(i) : QChar(); }
     bool blockCommentStarts() const { return text_.at(at_) == u'/' && at(at_ + 1) == u'*'; }
+
+    // Moves past code and the stretch that ends it, which it gives; nothing
+    // when the code runs to the end of the text.
+    std::optional<SqlLexer::Token> passCode()
+    {
+        while (skipPlainCode()) {
+            const qsizetype start = at_;
+            SqlLexer::Token found;
+            if (special(found)) {
+                found.start = start;
+                found.length = at_ - start;
+                return found;
+            }
+            ++at_;
+        }
+        return std::nullopt;
+    }
+
+    // Moves to the next character that may open a stretch other than code;
+    // false at the end of the text. Most characters are passed here.
+    bool skipPlainCode()
+    {
+        const qsizetype size = text_.size();
+        qsizetype at = at_;
+        while (at < size && !mayOpen(text_[at]))
+            ++at;
+        at_ = at;
+        return at < size;
+    }
 
     // Reads the token that starts at at_, if it is anything but code.
     bool special(SqlLexer::Token& token)
@@ -138,7 +188,8 @@ private:
     QStringView text_;
     bool escapes_;
     qsizetype at_ = 0;
-    QList<SqlLexer::Token> tokens_;
+    // A stretch read while looking for the end of the code before it.
+    std::optional<SqlLexer::Token> pending_;
 };
 
 bool holdsSecondStatement(QStringView text, SqlLexer::Backslash backslash)
@@ -174,7 +225,18 @@ QList<SqlLexer::Token> SqlLexer::tokens(QStringView text)
 
 QList<SqlLexer::Token> SqlLexer::tokens(QStringView text, Backslash backslash)
 {
-    return Scanner(text, backslash).run();
+    QList<Token> tokens;
+    Scanner scanner(text, backslash);
+    for (Token token; scanner.next(token);)
+        tokens.append(token);
+    return tokens;
+}
+
+void SqlLexer::forEachToken(QStringView text, Backslash backslash, const std::function<void(const Token&)>& visit)
+{
+    Scanner scanner(text, backslash);
+    for (Token token; scanner.next(token);)
+        visit(token);
 }
 
 QString SqlLexer::mapOutsideLiterals(QStringView text, const std::function<QString(QStringView)>& code)

@@ -1,6 +1,7 @@
 #include "schema/SqlText.h"
 
 #include "schema/CaseConversion.h"
+#include "schema/SpaceHalver.h"
 #include "tasquel/SqlLexer.h"
 
 namespace Tasquel {
@@ -15,19 +16,17 @@ QString SqlText::upperOutsideLiterals(const QString& sql)
     return SqlLexer::mapOutsideLiterals(sql, &CaseConversion::upper);
 }
 
-QString SqlText::halveSpacesOutsideQuotes(const QString& sql, int passes)
+QString SqlText::halveSpacesOutsideQuotes(QStringView sql, int passes)
 {
-    static const QString twoSpaces = QStringLiteral("  ");
-    QString result;
-    result.reserve(sql.size());
-    for (const SqlLexer::Token& token : SqlLexer::tokens(sql)) {
-        QString piece = token.in(sql).toString();
-        const bool quoted = token.kind == SqlLexer::Kind::Literal || token.kind == SqlLexer::Kind::Identifier;
-        for (int i = 0; !quoted && i < passes && piece.contains(twoSpaces); ++i)
-            piece.replace(twoSpaces, QStringLiteral(" "));
-        result += piece;
-    }
-    return result;
+    // A text without a run of spaces needs no lexing.
+    if (passes < 1 || !sql.contains(u"  "))
+        return sql.toString();
+    SpaceHalver halver(sql, passes);
+    SqlLexer::forEachToken(sql, SqlLexer::Backslash::Escapes, [&](const SqlLexer::Token& token) {
+        if (token.kind != SqlLexer::Kind::Literal && token.kind != SqlLexer::Kind::Identifier)
+            halver.halveRunsIn(token.start, token.end());
+    });
+    return halver.take();
 }
 
 } // namespace Tasquel

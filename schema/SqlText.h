@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 namespace Tasquel {
 
@@ -19,7 +20,7 @@ public:
     // Halves each run of spaces `passes` times, as one pass of replacing
     // "  " by " " each time, but only outside literals and backquoted names:
     // spaces there belong to a value or a name.
-    static QString halveSpacesOutsideQuotes(const QString& sql, int passes);
+    static QString halveSpacesOutsideQuotes(QStringView sql, int passes);
 };
 
 } // namespace Tasquel

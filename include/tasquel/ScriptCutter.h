@@ -38,8 +38,9 @@ public:
     // The next piece's statement; nothing once the script has ended.
     std::optional<QString> next();
 
-    // The line of the text on which the statement last returned begins.
-    int statementLine() const { return statementLine_; }
+    // The line of the text on which the statement last returned begins;
+    // counted when asked for, since the update itself never asks.
+    int statementLine() const;
     // The CREATE statements dropped so far, in the order of the text.
     const QList<SkippedCreate>& skippedCreates() const { return skippedCreates_; }
 
@@ -59,17 +60,21 @@ private:
     // text that starts where a statement may start.
     void noteSkippedCreates(qsizetype from, qsizetype to, bool afterEnd);
     // The line of `position`; cheap when positions only grow.
-    int lineAt(qsizetype position);
+    int lineAt(qsizetype position) const;
 
     QString text_;
+    // Where each ";" CR LF begins, found once for the count and the cuts.
+    QList<qsizetype> separators_;
     qsizetype position_ = 0;
     bool ended_ = false;
     int pieceCount_ = 0;
     int piecesRead_ = 0;
-    int statementLine_ = 0;
+    // Where the statement last returned begins; -1 before the first.
+    qsizetype statementStart_ = -1;
     QList<SkippedCreate> skippedCreates_;
-    qsizetype countedTo_ = 0;
-    int linesCounted_ = 1;
+    // The lines before countedTo_, counted so far.
+    mutable qsizetype countedTo_ = 0;
+    mutable int linesCounted_ = 1;
 };
 
 } // namespace Tasquel

@@ -57,6 +57,11 @@ public:
     // The stretches of `text`, backslashes in literals read as `backslash` says.
     static QList<Token> tokens(QStringView text, Backslash backslash);
 
+    // Calls `visit` with each stretch of `text` in turn, backslashes in
+    // literals read as `backslash` says; for long texts read once, where a
+    // list of all their stretches would only be built to be walked.
+    static void forEachToken(QStringView text, Backslash backslash, const std::function<void(const Token&)>& visit);
+
     // `text` with `code` applied to each stretch of code and each backquoted
     // identifier (marks included); literals and comments are kept as they
     // are.

@@ -167,6 +167,51 @@ TEST_F(ScriptCutterTest, SpacesInsideLiteralsAndBackquotedNamesAreKept)
                                                  " y CHAR(3) DEFAULT \"  \")"_qs});
 }
 
+TEST(ScriptCutterLineBreaks, WithCrLfEndsEveryLineWithCrLfAndKeepsEverythingElse)
+{
+    const struct {
+        QString text;
+        QString expected;
+    } cases[] = {
+        {QString(), QString()},
+        {u"a"_qs, u"a"_qs},
+        {u"a\nb\n"_qs, u"a\r\nb\r\n"_qs},
+        {u"a\r\nb"_qs, u"a\r\nb"_qs},
+        {u"\n\n\r\n\n"_qs, u"\r\n\r\n\r\n\r\n"_qs},
+        {u"a\rb\r"_qs, u"a\rb\r"_qs},
+        {u"a\r\r\nb\n\r"_qs, u"a\r\r\nb\r\n\r"_qs},
+        {u"\u00D1\n\U0001D538\r\n"_qs, u"\u00D1\r\n\U0001D538\r\n"_qs},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString(c.text).replace(u'\r', u"<CR>"_qs).replace(u'\n', u"<LF>"_qs).toStdString());
+        EXPECT_EQ(ScriptCutter::withCrLf(c.text), c.expected);
+    }
+}
+
+// A script of many statements, made CR LF and cut as the update does. The
+// statements are halved three times or more, so each run of spaces outside
+// literals and names comes out as one space; the expected statements are
+// written that way by hand.
+TEST_F(ScriptCutterTest, CutsAScriptOfTwentyThousandStatements)
+{
+    const int tables = 20000;
+    QString script = u"-- many tables\n"_qs;
+    QStringList expected;
+    for (int i = 0; i < tables; ++i) {
+        script += u"\n-- table %1; its comment\nCREATE TABLE t%1 (\n  a    INT DEFAULT '  x  ;',\n"
+                  "  `b  c`  CHAR(9) # Keep  It\n);\n"_qs.arg(i);
+        expected.append(u"CREATE TABLE t%1 (\r\n a INT DEFAULT '  x  ;',\r\n `b  c` CHAR(9) # Keep It\r\n)"_qs.arg(i));
+    }
+    ScriptCutter cutter(ScriptCutter::withCrLf(script));
+    EXPECT_EQ(cutter.pieceCount(), tables);
+    QStringList statements;
+    while (const std::optional<QString> statement = cutter.next())
+        statements.append(*statement);
+    EXPECT_EQ(statements, expected);
+    EXPECT_EQ(cutter.statementLine(), 4 + 6 * (tables - 1));
+    EXPECT_TRUE(cutter.skippedCreates().isEmpty());
+}
+
 // Every script of up to four lines drawn from lines that stress the cutting:
 // separators in and at the ends of lines, lines that do and do not begin a
 // statement, and runs of spaces of different lengths.

@@ -103,6 +103,22 @@ TEST_F(SqlConversion, NeverChangesALiteralWhateverSurroundsIt)
     EXPECT_TRUE(presenter->reports.isEmpty());
 }
 
+// Each row is written twice, as given and as the conversion must give it,
+// so that the expected text owes nothing to the conversion's own steps.
+TEST_F(SqlConversion, ConvertsAStatementOfAHundredThousandLiteralsWhole)
+{
+    QString input = u"INSERT INTO `Clientes` (Id, Nombre, Ciudad, Nota, Frase) VALUES "_qs;
+    QString expected = u"insert into `clientes` (id, nombre, ciudad, nota, frase) values "_qs;
+    for (int row = 0; row < 25000; ++row) {
+        const QString separator = row == 0 ? QString() : u", "_qs;
+        const QString literals = u"'Ann''S %1', \"Lima \"\"%1\"\"\", 'Keep -- It /*', \"It's\")"_qs.arg(row);
+        input += separator + u"(ID_%1 /* Row %1 */, "_qs.arg(row) + literals;
+        expected += separator + u"(id_%1 /* Row %1 */, "_qs.arg(row) + literals;
+    }
+    EXPECT_EQ(nk.CONVERTIRSQL(input), expected);
+    EXPECT_TRUE(presenter->reports.isEmpty());
+}
+
 } // namespace
 
 } // namespace Tasquel
