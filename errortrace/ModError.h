@@ -1,5 +1,6 @@
 #pragma once
 
+#include "errortrace/TraceDescriptor.h"
 #include "tasquel/Answer.h"
 
 #include <QString>
@@ -17,6 +18,7 @@ class ModError {
 public:
     static QString sProcedimiento();
     static void setProcedimiento(const QString& descriptor);
+    static void setProcedimiento(const TraceDescriptor& descriptor);
     static Answer lRespuesta();
     static void setRespuesta(Answer answer);
 

@@ -8,7 +8,33 @@
 #include "schema/WebConnection.h"
 #include "tasquel/nkMySQL.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace Tasquel {
+
+namespace {
+
+// Whether `text`, upper-cased, is `upper`. A table name is nearly always
+// ASCII, whose upper case is its own length and letter for letter, so it is
+// compared in place rather than through an upper-cased copy.
+bool upperCaseIs(QStringView text, const QString& upper)
+{
+    const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (!ascii)
+        return text.toString().toUpper() == upper;
+    if (text.size() != upper.size())
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        const char16_t cased = c >= u'a' && c <= u'z' ? char16_t(c - u'a' + u'A') : c;
+        if (cased != upper[i].unicode())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 void nkMySQL::CNNEXECUTE(Connection& Conexion, QString& sSQL, int& lReg, int& lAsync)
 {
@@ -90,8 +116,14 @@ bool nkMySQL::ExisteTabla(Connection& cnn, QString sTabla)
         } else {
             p.step(10320, [&] { rs.Open(query, cnn, Recordset::adOpenStatic, Recordset::adLockOptimistic); });
         }
+        // The wanted name does not change while the rows are compared.
+        std::optional<QString> wanted;
         while (p.test(10400, [&] { return !rs.Eof(); })) {
-            if (p.test(10500, [&] { return rs.Fields(0).Value().toString().toUpper() == sTabla.toUpper(); }))
+            if (p.test(10500, [&] {
+                    if (!wanted)
+                        wanted = sTabla.toUpper();
+                    return upperCaseIs(rs.Fields(0).Value().toString(), *wanted);
+                }))
                 break;
             p.step(10800, [&] { rs.MoveNext(); });
         }
