@@ -133,15 +133,12 @@ void ModError::SalirTraza()
         s.present = false;
 }
 
-std::optional<QString> ModError::textForm(const QVariant& value)
+bool ModError::writesItself(const QVariant& value)
 {
-    if (!value.isValid() || value.isNull())
-        return QString();
     switch (value.typeId()) {
+    case QMetaType::UnknownType:
     case QMetaType::QString:
-        return value.toString();
     case QMetaType::Bool:
-        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::Long:
@@ -150,7 +147,27 @@ std::optional<QString> ModError::textForm(const QVariant& value)
     case QMetaType::ULongLong:
     case QMetaType::Short:
     case QMetaType::UShort:
-        return value.toString();
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::optional<QString> ModError::textForm(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return QString();
+    // Objects that know a text of their own (a connection writes its
+    // connection string) give it; any other object has none.
+    if (!writesItself(value))
+        return objectText(value);
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case QMetaType::Double:
     case QMetaType::Float:
         return QString::number(value.toDouble(), 'g', 15);
@@ -159,9 +176,8 @@ std::optional<QString> ModError::textForm(const QVariant& value)
     case QMetaType::QDateTime:
         return value.toDateTime().toString(Qt::ISODate);
     default:
-        // Objects that know a text of their own (a connection writes its
-        // connection string) give it; any other object has none.
-        return objectText(value);
+        // Texts and whole numbers.
+        return value.toString();
     }
 }
 

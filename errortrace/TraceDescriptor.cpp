@@ -26,40 +26,17 @@ QString TraceDescriptor::text() const
     return owner_ + u':' + name_ + ModError::FormatearArgumentos(arguments_);
 }
 
-bool TraceDescriptor::keepsItsText(const QVariant& value)
-{
-    // A copy of these is a copy of the value: a string the caller changes
-    // later through a reference is detached from the one kept here.
-    switch (value.typeId()) {
-    case QMetaType::UnknownType:
-    case QMetaType::QString:
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::QDate:
-    case QMetaType::QDateTime:
-        return true;
-    default:
-        return false;
-    }
-}
-
 QVariantList TraceDescriptor::valuesOnEntry(const QVariantList& arguments)
 {
-    if (std::all_of(arguments.begin(), arguments.end(), keepsItsText))
+    if (std::all_of(arguments.begin(), arguments.end(), ModError::writesItself))
         return arguments;
     QVariantList values;
     values.reserve(arguments.size());
     for (const QVariant& argument : arguments) {
-        if (keepsItsText(argument)) {
+        // A copy of a value that writes itself is a copy of the value: a
+        // string the caller changes later through a reference is detached
+        // from the one kept here.
+        if (ModError::writesItself(argument)) {
             values.append(argument);
         } else if (const std::optional<QString> text = ModError::textForm(argument)) {
             values.append(*text);

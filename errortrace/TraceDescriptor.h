@@ -22,7 +22,6 @@ public:
     QString text() const;
 
 private:
-    static bool keepsItsText(const QVariant& value);
     static QVariantList valuesOnEntry(const QVariantList& arguments);
 
     // The owner, or the whole text of a finished descriptor.

@@ -4,37 +4,14 @@
 #include "tasquel/MessageBoxService.h"
 #include "tasquel/TextFileReader.h"
 #include "schema/ByRef.h"
+#include "schema/CaseConversion.h"
 #include "schema/SqlText.h"
 #include "schema/WebConnection.h"
 #include "tasquel/nkMySQL.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace Tasquel {
-
-namespace {
-
-// Whether `text`, upper-cased, is `upper`. A table name is nearly always
-// ASCII, whose upper case is its own length and letter for letter, so it is
-// compared in place rather than through an upper-cased copy.
-bool upperCaseIs(QStringView text, const QString& upper)
-{
-    const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
-    if (!ascii)
-        return text.toString().toUpper() == upper;
-    if (text.size() != upper.size())
-        return false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        const char16_t cased = c >= u'a' && c <= u'z' ? char16_t(c - u'a' + u'A') : c;
-        if (cased != upper[i].unicode())
-            return false;
-    }
-    return true;
-}
-
-} // namespace
 
 void nkMySQL::CNNEXECUTE(Connection& Conexion, QString& sSQL, int& lReg, int& lAsync)
 {
@@ -122,7 +99,7 @@ bool nkMySQL::ExisteTabla(Connection& cnn, QString sTabla)
             if (p.test(10500, [&] {
                     if (!wanted)
                         wanted = sTabla.toUpper();
-                    return upperCaseIs(rs.Fields(0).Value().toString(), *wanted);
+                    return CaseConversion::upperCaseIs(rs.Fields(0).Value().toString(), *wanted);
                 }))
                 break;
             p.step(10800, [&] { rs.MoveNext(); });
