@@ -17,15 +17,13 @@ namespace Tasquel {
 
 namespace {
 
-struct TraceEntry {
-    QString key;
-    QString descriptor;
-};
-
 struct ThreadState {
-    QString procedimiento;
+    TraceDescriptor procedimiento;
     Answer respuesta = Answer::None;
-    std::optional<QList<TraceEntry>> traza;
+    // The entries are kept between runs, so that their storage is too; the
+    // trace is absent while `present` is false.
+    QList<TraceDescriptor> traza;
+    bool present = false;
 };
 
 ThreadState& state()
@@ -61,10 +59,15 @@ bool retryAfterDialogFailure(const QString& description)
 
 QString ModError::sProcedimiento()
 {
-    return state().procedimiento;
+    return state().procedimiento.text();
 }
 
 void ModError::setProcedimiento(const QString& descriptor)
+{
+    state().procedimiento = TraceDescriptor(descriptor);
+}
+
+void ModError::setProcedimiento(const TraceDescriptor& descriptor)
 {
     state().procedimiento = descriptor;
 }
@@ -81,22 +84,29 @@ void ModError::setRespuesta(Answer answer)
 
 bool ModError::traceAbsent()
 {
-    return !state().traza.has_value();
+    return !state().present;
 }
 
 int ModError::traceCount()
 {
-    return state().traza ? int(state().traza->size()) : 0;
+    return int(state().traza.size());
 }
 
 QString ModError::traceEntry(int position)
 {
-    return state().traza ? state().traza->value(position - 1).descriptor : QString();
+    const auto& traza = state().traza;
+    if (position < 1 || position > traza.size())
+        return QString();
+    return traza.at(position - 1).text();
 }
 
 QString ModError::traceKey(int position)
 {
-    return state().traza ? state().traza->value(position - 1).key : QString();
+    // Entries come and go at the end only, so an entry's key, given from the
+    // trace's size when it was added, is always that of its position.
+    if (position < 1 || position > traceCount())
+        return QString();
+    return QStringLiteral("Key%1").arg(position);
 }
 
 QStringList ModError::traceEntries()
@@ -109,32 +119,26 @@ QStringList ModError::traceEntries()
 
 void ModError::EntrarTraza()
 {
-    auto& traza = state().traza;
-    if (!traza)
-        traza.emplace();
-    traza->append({QStringLiteral("Key%1").arg(traza->size() + 1), state().procedimiento});
+    ThreadState& s = state();
+    s.present = true;
+    s.traza.append(s.procedimiento);
 }
 
 void ModError::SalirTraza()
 {
-    auto& traza = state().traza;
-    if (!traza)
-        return;
-    if (!traza->isEmpty())
-        traza->removeLast();
-    if (traza->isEmpty())
-        traza.reset();
+    ThreadState& s = state();
+    if (!s.traza.isEmpty())
+        s.traza.removeLast();
+    if (s.traza.isEmpty())
+        s.present = false;
 }
 
-std::optional<QString> ModError::textForm(const QVariant& value)
+bool ModError::writesItself(const QVariant& value)
 {
-    if (!value.isValid() || value.isNull())
-        return QString();
     switch (value.typeId()) {
+    case QMetaType::UnknownType:
     case QMetaType::QString:
-        return value.toString();
     case QMetaType::Bool:
-        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::Long:
@@ -143,7 +147,27 @@ std::optional<QString> ModError::textForm(const QVariant& value)
     case QMetaType::ULongLong:
     case QMetaType::Short:
     case QMetaType::UShort:
-        return value.toString();
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::optional<QString> ModError::textForm(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return QString();
+    // Objects that know a text of their own (a connection writes its
+    // connection string) give it; any other object has none.
+    if (!writesItself(value))
+        return objectText(value);
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case QMetaType::Double:
     case QMetaType::Float:
         return QString::number(value.toDouble(), 'g', 15);
@@ -152,9 +176,8 @@ std::optional<QString> ModError::textForm(const QVariant& value)
     case QMetaType::QDateTime:
         return value.toDateTime().toString(Qt::ISODate);
     default:
-        // Objects that know a text of their own (a connection writes its
-        // connection string) give it; any other object has none.
-        return objectText(value);
+        // Texts and whole numbers.
+        return value.toString();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "errortrace/TraceDescriptor.h"
 #include "tasquel/Answer.h"
 
 #include <QString>
@@ -17,6 +18,7 @@ class ModError {
 public:
     static QString sProcedimiento();
     static void setProcedimiento(const QString& descriptor);
+    static void setProcedimiento(const TraceDescriptor& descriptor);
     static Answer lRespuesta();
     static void setRespuesta(Answer answer);
 
@@ -37,6 +39,10 @@ public:
     // text form (an object that cannot be written) is left out whole.
     static QString FormatearArgumentos(const QVariantList& values);
     static std::optional<QString> textForm(const QVariant& value);
+    // Whether the text form of `value` comes from the value alone (a string,
+    // a flag, a number, a date), not from an object it stands for, whose
+    // state may change.
+    static bool writesItself(const QVariant& value);
 
     // Shows the failure with the trace and returns the answer: Abort, Retry,
     // Ignore, or None when the dialog itself failed and was abandoned.

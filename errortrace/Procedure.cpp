@@ -7,7 +7,7 @@ namespace Tasquel {
 
 Procedure::Procedure(const QString& owner, const QString& traceName, const QVariantList& recorded)
 {
-    ModError::setProcedimiento(owner + u':' + traceName + ModError::FormatearArgumentos(recorded));
+    ModError::setProcedimiento(TraceDescriptor(owner, traceName, recorded));
     ModError::EntrarTraza();
     inTrace_ = true;
 }
@@ -25,48 +25,18 @@ void Procedure::leave()
     }
 }
 
-void Procedure::runBody(const std::function<void()>& body)
+bool Procedure::answerCurrentFailure(int line)
 {
     try {
-        body();
-    } catch (const Aborted& aborted) {
-        if (aborted.procedure != this)
-            throw;
-    }
-    leave();
-}
-
-void Procedure::step(int line, const std::function<void()>& body)
-{
-    attempt(line, body);
-}
-
-bool Procedure::test(int line, const std::function<bool()>& condition)
-{
-    bool held = false;
-    if (attempt(line, [&] { held = condition(); }) == Outcome::Ignored)
-        return true;
-    return held;
-}
-
-Procedure::Outcome Procedure::attempt(int line, const std::function<void()>& body)
-{
-    for (;;) {
-        try {
-            body();
-            return Outcome::Done;
-        } catch (const Aborted&) {
-            throw;
-        } catch (const Failure& failure) {
-            if (answer(line, failure.number(), failure.description()))
-                return Outcome::Ignored;
-        } catch (const std::bad_alloc&) {
-            if (answer(line, Failure::OutOfMemory, QStringLiteral("Out of memory")))
-                return Outcome::Ignored;
-        } catch (const std::exception& failure) {
-            if (answer(line, Failure::InternalError, QString::fromLocal8Bit(failure.what())))
-                return Outcome::Ignored;
-        }
+        throw;
+    } catch (const Aborted&) {
+        throw;
+    } catch (const Failure& failure) {
+        return answer(line, failure.number(), failure.description());
+    } catch (const std::bad_alloc&) {
+        return answer(line, Failure::OutOfMemory, QStringLiteral("Out of memory"));
+    } catch (const std::exception& failure) {
+        return answer(line, Failure::InternalError, QString::fromLocal8Bit(failure.what()));
     }
 }
 

@@ -29,19 +29,33 @@ public:
     // The comment shown with a failure, read when the failure happens.
     void setComment(std::function<QString()> comment) { comment_ = std::move(comment); }
 
-    void step(int line, const std::function<void()>& body);
-    bool test(int line, const std::function<bool()>& condition);
+    // Steps and tests are templates, so that the lambdas of a body run
+    // without a std::function each: a structure update runs hundreds of
+    // thousands of them.
+    template <class Body>
+    void step(int line, Body&& body)
+    {
+        attempt(line, body);
+    }
+    template <class Condition>
+    bool test(int line, Condition&& condition)
+    {
+        bool held = false;
+        if (attempt(line, [&] { held = condition(); }) == Outcome::Ignored)
+            return true;
+        return held;
+    }
 
     template <class Result, class Body>
     Result run(Result& result, Body&& body)
     {
-        runBody(std::forward<Body>(body));
+        runBody(body);
         return result;
     }
     template <class Body>
     void run(Body&& body)
     {
-        runBody(std::forward<Body>(body));
+        runBody(body);
     }
 
 private:
@@ -50,9 +64,36 @@ private:
         const Procedure* procedure;
     };
 
-    void runBody(const std::function<void()>& body);
-    Outcome attempt(int line, const std::function<void()>& body);
-    // Shows the failure; returns normally for Ignore, false for Retry, and
+    template <class Body>
+    void runBody(Body&& body)
+    {
+        try {
+            body();
+        } catch (const Aborted& aborted) {
+            if (aborted.procedure != this)
+                throw;
+        }
+        leave();
+    }
+    template <class Body>
+    Outcome attempt(int line, Body&& body)
+    {
+        for (;;) {
+            try {
+                body();
+                return Outcome::Done;
+            } catch (...) {
+                if (answerCurrentFailure(line))
+                    return Outcome::Ignored;
+            }
+        }
+    }
+    // From inside a handler: shows the failure being handled and returns
+    // true for Ignore, false for Retry; unwinds to run() on Abort. What is
+    // not a failure of the step (an abort of any procedure, an exception of
+    // another kind) passes on as it is.
+    bool answerCurrentFailure(int line);
+    // Shows the failure; returns true for Ignore, false for Retry, and
     // unwinds to run() on Abort.
     bool answer(int line, int number, const QString& description);
     void leave();

@@ -101,6 +101,23 @@ QString CaseConversion::upper(QStringView text)
     return mapped(text, &QChar::toUpper);
 }
 
+bool CaseConversion::upperCaseIs(QStringView text, const QString& upper)
+{
+    const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (!ascii)
+        return text.toString().toUpper() == upper;
+    // ASCII upper-cases letter for letter, keeping the length.
+    if (text.size() != upper.size())
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        const char16_t cased = c >= u'a' && c <= u'z' ? char16_t(c - u'a' + u'A') : c;
+        if (cased != upper[i].unicode())
+            return false;
+    }
+    return true;
+}
+
 QString CaseConversion::lowerOutsideLiterals(QStringView sql)
 {
     const QList<Token> tokens = SqlLexer::tokens(sql);

@@ -25,6 +25,11 @@ public:
     // U+FFFD).
     static QString lower(QStringView text);
     static QString upper(QStringView text);
+
+    // Whether `text` upper-cased the way QString::toUpper does it (whole
+    // mappings: ß becomes SS) is `upper`, without building that copy for
+    // text that is ASCII, as names nearly always are.
+    static bool upperCaseIs(QStringView text, const QString& upper);
 };
 
 } // namespace Tasquel

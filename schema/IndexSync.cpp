@@ -47,8 +47,9 @@ QString nkMySQL::GetIndice(Connection& cnnTMP, QString& sTabla, QString& sIndice
     QString columns;
     int nonUnique = 0;
     QString type;
+    const QString wanted = sIndice.toUpper();
     for (; !rs.Eof(); rs.MoveNext()) {
-        if (fieldText(rs, "KEY_NAME").toUpper() != sIndice.toUpper())
+        if (!CaseConversion::upperCaseIs(fieldText(rs, "KEY_NAME"), wanted))
             continue;
         found = true;
         const QString column = SqlText::quotedIdentifier(fieldText(rs, "COLUMN_NAME"));

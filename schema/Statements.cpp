@@ -4,9 +4,12 @@
 #include "tasquel/MessageBoxService.h"
 #include "tasquel/TextFileReader.h"
 #include "schema/ByRef.h"
+#include "schema/CaseConversion.h"
 #include "schema/SqlText.h"
 #include "schema/WebConnection.h"
 #include "tasquel/nkMySQL.h"
+
+#include <optional>
 
 namespace Tasquel {
 
@@ -90,8 +93,14 @@ bool nkMySQL::ExisteTabla(Connection& cnn, QString sTabla)
         } else {
             p.step(10320, [&] { rs.Open(query, cnn, Recordset::adOpenStatic, Recordset::adLockOptimistic); });
         }
+        // The wanted name does not change while the rows are compared.
+        std::optional<QString> wanted;
         while (p.test(10400, [&] { return !rs.Eof(); })) {
-            if (p.test(10500, [&] { return rs.Fields(0).Value().toString().toUpper() == sTabla.toUpper(); }))
+            if (p.test(10500, [&] {
+                    if (!wanted)
+                        wanted = sTabla.toUpper();
+                    return CaseConversion::upperCaseIs(rs.Fields(0).Value().toString(), *wanted);
+                }))
                 break;
             p.step(10800, [&] { rs.MoveNext(); });
         }

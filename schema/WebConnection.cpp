@@ -4,7 +4,11 @@ namespace Tasquel {
 
 bool isWebConnection(const Connection& connection)
 {
-    return connection.ConnectionString().toUpper().contains(QLatin1String("WWW."));
+    // The same answer as searching the upper-cased string, without building
+    // it for every statement: the only character whose upper case holds a
+    // "W" besides w itself (U+1E98) puts a combining ring right after it, so
+    // it can never be part of "WWW.".
+    return connection.ConnectionString().contains(QLatin1String("WWW."), Qt::CaseInsensitive);
 }
 
 } // namespace Tasquel

@@ -1,12 +1,18 @@
 #include "tasquel/ErrorReport.h"
 #include "errortrace/ModError.h"
 #include "errortrace/Procedure.h"
+#include "tasquel/Connection.h"
+#include "tasquel/ConnectionString.h"
 #include "tasquel/Failure.h"
+#include "platform/tasquel/grid/FlexGrid.h"
 
 #include "tests/fixtures/RecordingMessageBox.h"
 #include "tests/fixtures/ScriptedPresenter.h"
+#include "tests/fixtures/TestServer.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <memory>
 #include <stdexcept>
 
 namespace Tasquel {
@@ -225,6 +231,74 @@ TEST_F(ProcedureTest, AnExceptionOfAnotherKindPassesEveryStepUnansweredAndLeaves
         },
         RunEnded);
     EXPECT_TRUE(presenter->reports.isEmpty());
+}
+
+TEST_F(ProcedureTest, TheTraceShowsTheArgumentsAsTheyWereOnEntry)
+{
+    auto presenter = answering({Answer::Abort});
+    QString sql = u"SELECT 1"_qs;
+    int count = 3;
+    QString connection = u"DRIVER={MySQL};UID=u;PWD=secreto"_qs;
+    auto grid = std::make_unique<FlexGrid>();
+    grid->setRows(2);
+    grid->setCols(2);
+    grid->setTextMatrix(1, 1, u"antes"_qs);
+    grid->setRow(1);
+    grid->setCol(1);
+    QObject* gridObject = grid.get();
+    const QString onEntry = u"Prueba:Entrada(SELECT 1,3,DRIVER={MySQL};UID=u;PWD=******,antes)"_qs;
+    {
+        Procedure p(owner, u"Entrada"_qs, {sql, count, connection, QVariant::fromValue(gridObject)});
+        p.run([&] {
+            p.step(100, [&] {
+                // Arguments the procedure holds by reference, changed in place.
+                sql[0] = u's';
+                sql += u" FROM t"_qs;
+                count = 4;
+                connection.replace(u"secreto"_qs, u"otro"_qs);
+                grid->setTextMatrix(1, 1, u"despues"_qs);
+                EXPECT_EQ(ModError::traceEntries(), QStringList{onEntry});
+                grid.reset();
+                throw Failure(9, u"Subscript out of range"_qs);
+            });
+        });
+    }
+    ASSERT_EQ(presenter->reports.size(), 1);
+    EXPECT_EQ(presenter->reports.at(0).trace(), QStringList{onEntry});
+    // The descriptor of the last procedure entered stays readable after it.
+    EXPECT_EQ(ModError::sProcedimiento(), onEntry);
+}
+
+TEST_F(ProcedureTest, AConnectionShowsTheStringItWasOpenedWithOnEntryWithoutItsPassword)
+{
+    REQUIRE_TEST_SERVER();
+    auto presenter = answering({Answer::Abort});
+    const QString onEntry = TestServer::connectionString();
+    const QString secret = ConnectionString::value(onEntry, u"PWD"_qs).value_or(QString());
+    ASSERT_FALSE(secret.isEmpty());
+    QString reopened = onEntry;
+    reopened.replace(QRegularExpression(QStringLiteral("\\bPWD="), QRegularExpression::CaseInsensitiveOption),
+                     QStringLiteral("PASSWORD="));
+    ASSERT_NE(reopened, onEntry);
+
+    Connection cnn = TestServer::open();
+    {
+        Procedure p(owner, u"Conecta"_qs, {QVariant::fromValue(cnn), u"SELECT 1"_qs});
+        p.run([&] {
+            p.step(100, [&] {
+                cnn.Close();
+                cnn.Open(reopened);
+                throw Failure(3146, u"Invalid data type"_qs);
+            });
+        });
+    }
+    ASSERT_EQ(presenter->reports.size(), 1);
+    const QStringList trace = presenter->reports.at(0).trace();
+    ASSERT_EQ(trace.size(), 1);
+    EXPECT_FALSE(trace.at(0).contains(secret)) << trace.at(0).toStdString();
+    QString expected = onEntry;
+    expected.replace(secret, ConnectionString::mask());
+    EXPECT_EQ(trace.at(0), u"Prueba:Conecta("_qs + expected + u",SELECT 1)"_qs);
 }
 
 TEST(ErrorReport, TextHasTheLineTheErrorTheDescriptionAndTheComment)

@@ -114,6 +114,27 @@ TEST_F(Statements, ExisteTablaComparesWholeNamesWithoutRegardToCase)
     EXPECT_TRUE(box->shown.isEmpty());
 }
 
+TEST_F(Statements, ExisteTablaComparesTheUpperCasesOfNamesBeyondAscii)
+{
+    createTable(u"`tq_lib_Ñandú`"_qs, u"id INT"_qs);
+    createTable(u"`tq_lib_straße`"_qs, u"id INT"_qs);
+    const QList<std::pair<QString, bool>> cases = {
+        {u"TQ_LIB_ÑANDÚ"_qs, true},
+        {u"tq_lib_ñandú"_qs, true},
+        {u"tq_lib_ñandu"_qs, false},
+        {u"tq_lib_ñandúx"_qs, false},
+        // Upper-cased, ß is SS: both spellings name the table.
+        {u"TQ_LIB_STRASSE"_qs, true},
+        {u"tq_lib_strasse"_qs, true},
+        {u"TQ_LIB_STRAẞE"_qs, false},
+    };
+    for (const auto& [name, exists] : cases) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(nk.ExisteTabla(cnn, name), exists);
+    }
+    EXPECT_TRUE(presenter->reports.isEmpty());
+}
+
 TEST_F(Statements, ExisteTablaWithADatabaseNameDoesNotReadTheConnectionString)
 {
     Connection otra = TestServer::open(u"otra"_qs);
