@@ -16,8 +16,12 @@ public:
 
     // How many of `statements` alter a table's structure.
     static int alterTableCount(const QStringList& statements);
+    // How many of `statements` list the tables of a database.
+    static int showTablesCount(const QStringList& statements);
 
 private:
+    static int countStartingWith(const QStringList& statements, QLatin1String start);
+
     QStringList statements_;
 };
 
