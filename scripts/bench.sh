@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs and builds everything and runs tasquel-bench's structure update
+# Installs what the project needs, builds tasquel-bench and runs its structure update
 # twice, against a private MariaDB server that syncs to disk as a server
 # normally does and against one that never syncs (TASQUEL_DB_FSYNC=0), then
 # the script cutting and the statement conversion once. Each server has a
@@ -31,20 +31,24 @@ has_argument() {
     return 1
 }
 
+# The build's output goes to stderr, so that stdout holds only the figures.
+bash scripts/setup.sh --no-build >&2
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >&2
+cmake --build build -j"$(nproc)" --target tasquel-bench >&2
+
 if has_argument --help "$@" || has_argument -h "$@"; then
-    [[ -x "$BENCH" ]] || bash scripts/setup.sh >&2
     exec "$BENCH" --help
 fi
 
-# The build's output goes to stderr, so that stdout holds only the figures.
-bash scripts/setup.sh >&2
-
+outputs="$(mktemp -d)"
 started=()
+measured=()
 stop_started() {
     local dir
     for dir in "${started[@]}"; do
         TASQUEL_DB_DIR="$dir" bash scripts/mariadb-private.sh stop || true
     done
+    rm -rf "$outputs"
 }
 trap stop_started EXIT
 trap 'exit 130' INT
@@ -68,7 +72,22 @@ run_updates() {
     env="$(TASQUEL_DB_DIR="$dir" bash scripts/mariadb-private.sh env)"
     echo
     echo "=== Server $name"
-    (eval "$env" && "$BENCH" --skip-cut "$@")
+    (eval "$env" && "$BENCH" --skip-cut "$@") | tee "$outputs/$name"
+    measured+=("$name")
+}
+
+# Each server's settings and its table of ours ÷ replay, together at the end.
+print_summary() {
+    local name output
+    echo
+    echo "=== Summary: ours ÷ replay, medians of wall time"
+    for name in "${measured[@]}"; do
+        output="$outputs/$name"
+        echo
+        echo "Server $name:"
+        grep -E '^  (innodb_flush|data folder)' "$output"
+        awk '/^Ours ÷ replay/ { shown = 1; next } shown && /^$/ { exit } shown' "$output"
+    done
 }
 
 if ! has_argument --skip-update "$@"; then
@@ -84,4 +103,7 @@ if ! has_argument --skip-cut "$@"; then
     echo
     echo "=== Script cutting and statement conversion (no server)"
     "$BENCH" --skip-update "$@"
+fi
+if ((${#measured[@]})); then
+    print_summary
 fi
