@@ -59,9 +59,12 @@ void addOptions(QCommandLineParser& parser)
         valueOption("rounds",
                     QStringLiteral("Interleaved rounds of ours and the replay for each table count and scenario; "
                                    "the medians count."),
-                    "n", QStringLiteral("5")),
-        valueOption("large-rounds", QStringLiteral("Rounds for %1 tables or more.").arg(BenchOptions::largeTables),
                     "n", QStringLiteral("3")),
+        valueOption("large-rounds",
+                    QStringLiteral("Rounds for %1 tables or more, where one round of the three scenarios takes "
+                                   "minutes.")
+                        .arg(BenchOptions::largeTables),
+                    "n", QStringLiteral("1")),
         valueOption("cut-size-mb", QStringLiteral("Size of the large script cut on its own; 0 for none."), "mb",
                     QStringLiteral("5")),
         valueOption("compare-cut-mb",

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
@@ -24,8 +25,10 @@ namespace {
 
 QString roundsText(const BenchOptions& options)
 {
+    const bool anyLarge = std::any_of(options.tableCounts.cbegin(), options.tableCounts.cend(),
+                                      [](int tables) { return tables >= BenchOptions::largeTables; });
     QString rounds = QString::number(options.rounds);
-    if (options.largeRounds != options.rounds)
+    if (anyLarge && options.largeRounds != options.rounds)
         rounds += QStringLiteral(" (%1 for %2 tables or more)").arg(options.largeRounds).arg(BenchOptions::largeTables);
     return QStringLiteral("%1 interleaved rounds of ours and the replay for each table count and scenario, every run "
                           "from the same database state; medians shown")
