@@ -28,9 +28,11 @@ QList<UpdateFigures> UpdateBenchmark::measure(int tables, int rounds)
     const QString first = path(tables, QStringLiteral("v1.sql"));
     const QString second = path(tables, QStringLiteral("v2.sql"));
     const UpdateFigures fresh = measureScenario(tables, QStringLiteral("fresh"), first, QString(), rounds);
-    // What the fresh run sent is what brings an empty database to the first
-    // version.
-    const QString firstVersion = sentFile(fresh);
+    // What the fresh run sent, without its questions, brings an empty
+    // database to the first version; the questions, SHOW TABLES above all,
+    // would make every preparation nearly as slow as a run.
+    const QString firstVersion = path(tables, QStringLiteral("v1-state.sql"));
+    ClientReplay::write(StatementRecorder::withoutQuestions(fresh.statements), firstVersion);
     return {fresh, measureScenario(tables, QStringLiteral("unchanged"), first, firstVersion, rounds),
             measureScenario(tables, QStringLiteral("all changed"), second, firstVersion, rounds)};
 }
