@@ -41,11 +41,13 @@ expect '^Machine \([0-9]+ cores\) load before: '
 expect '^  server [0-9]+\.[0-9]+'
 expect '^  innodb_flush_log_at_trx_commit=[0-9] sync_binlog=[0-9]+ .*innodb_flush_method=[A-Za-z_]+ innodb_doublewrite=[01]'
 expect '^  data folder .* on .* \((disk|memory)\)$'
-# Two rounds of each scenario at both sizes, none failed.
+# Two rounds of each scenario at both sizes, none failed; every round of
+# the unchanged scenario started from the first version, so that it altered
+# nothing, and the all-changed one altered every table.
 for tables in 4 8; do
-    for run in fresh unchanged 'all changed'; do
-        expect "^ +$tables  $run +2 +[0-9]+ +[0-9]+ +[0-9]+ +[0-9]+ +0 "
-    done
+    expect "^ +$tables  fresh +2 +[0-9]+ +0 +$tables +[0-9]+ +0 "
+    expect "^ +$tables  unchanged +2 +[0-9]+ +0 +$((2 * tables)) +[0-9]+ +0 "
+    expect "^ +$tables  all changed +2 +[0-9]+ +[1-9][0-9]* +$((2 * tables)) +[0-9]+ +0 "
     expect "^ +$tables +[0-9]+\.[0-9]+ +[0-9]+\.[0-9]+ +[0-9]+\.[0-9]+$"
 done
 expect '^Ours ÷ replay'
