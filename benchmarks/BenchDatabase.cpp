@@ -1,8 +1,9 @@
 #include "BenchDatabase.h"
 
 #include "tasquel/Connection.h"
-#include "tasquel/Recordset.h"
 #include "tasquel/ConnectionString.h"
+#include "tasquel/Field.h"
+#include "tasquel/Recordset.h"
 
 namespace Tasquel::Bench {
 
@@ -20,6 +21,16 @@ void BenchDatabase::recreate() const
     connection.Execute(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(name_));
     connection.Execute(QStringLiteral("CREATE DATABASE `%1`").arg(name_));
     connection.Close();
+}
+
+qint64 BenchDatabase::rowsSent() const
+{
+    Connection connection = Connection::create();
+    connection.Open(serverConnectionString_);
+    const qint64 rows =
+        connection.Execute(QStringLiteral("SHOW GLOBAL STATUS LIKE 'Rows_sent'")).Fields(1).Value().toLongLong();
+    connection.Close();
+    return rows;
 }
 
 QString BenchDatabase::withDatabase(const QString& connectionString, const QString& database)

@@ -19,6 +19,11 @@ public:
     // Drops the database with all its tables and creates it empty.
     void recreate() const;
 
+    // The rows the server has sent to all its clients since it started; the
+    // difference across a run is what the run read (plus the one row of
+    // this question).
+    qint64 rowsSent() const;
+
 private:
     static QString withDatabase(const QString& connectionString, const QString& database);
 

@@ -55,7 +55,16 @@ void addOptions(QCommandLineParser& parser)
     parser.addHelpOption();
     parser.addOptions({
         valueOption("tables", QStringLiteral("Table counts of the update scripts."), "list",
-                    QStringLiteral("10,100,1000")),
+                    QStringLiteral("100,1000,3000")),
+        valueOption("rounds",
+                    QStringLiteral("Interleaved rounds of ours and the replay for each table count and scenario; "
+                                   "the medians count."),
+                    "n", QStringLiteral("3")),
+        valueOption("large-rounds",
+                    QStringLiteral("Rounds for %1 tables or more, where one round of the three scenarios takes "
+                                   "minutes.")
+                        .arg(BenchOptions::largeTables),
+                    "n", QStringLiteral("1")),
         valueOption("cut-size-mb", QStringLiteral("Size of the large script cut on its own; 0 for none."), "mb",
                     QStringLiteral("5")),
         valueOption("compare-cut-mb",
@@ -90,6 +99,10 @@ BenchOptions BenchOptions::parse(const QCoreApplication& application)
     parser.process(application);
     BenchOptions options;
     options.tableCounts = numberList<int>(parser, QStringLiteral("tables"));
+    options.rounds = number<int>(parser, QStringLiteral("rounds"));
+    options.largeRounds = number<int>(parser, QStringLiteral("large-rounds"));
+    if (options.rounds < 1 || options.largeRounds < 1)
+        usageError(parser, QStringLiteral("--rounds and --large-rounds take at least 1"));
     options.comparedCutSizesMb = numberList<double>(parser, QStringLiteral("compare-cut-mb"));
     options.cutSizeMb = number<double>(parser, QStringLiteral("cut-size-mb"));
     options.cutRepeats = number<int>(parser, QStringLiteral("cut-repeats"));

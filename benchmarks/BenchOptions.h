@@ -14,6 +14,11 @@ public:
     static BenchOptions parse(const QCoreApplication& application);
 
     QList<int> tableCounts;
+    int rounds = 0;
+    // Rounds for largeTables tables or more, whose every round takes minutes.
+    int largeRounds = 0;
+    static constexpr int largeTables = 2000;
+    int roundsFor(int tables) const { return tables >= largeTables ? largeRounds : rounds; }
     QList<double> comparedCutSizesMb;
     double cutSizeMb = 0;
     int cutRepeats = 0;

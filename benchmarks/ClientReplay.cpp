@@ -6,10 +6,15 @@
 #include <QFile>
 #include <QProcess>
 #include <stdexcept>
+#include <sys/resource.h>
 
 namespace Tasquel::Bench {
 
 namespace {
+
+// Far beyond the longest replay of the default sizes; a client that takes
+// longer waits on a server that stopped answering.
+const int replayTimeoutMs = 60 * 60 * 1000;
 
 QString valueOf(const QString& connectionString, const char* key)
 {
@@ -17,6 +22,17 @@ QString valueOf(const QString& connectionString, const char* key)
     if (value.startsWith(u'{') && value.endsWith(u'}'))
         value = value.mid(1, value.size() - 2);
     return value;
+}
+
+// The processor time of the waited-for child processes so far. The client is
+// the only child that ends while it runs, so the difference across a replay
+// is the client's.
+double childrenCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto ms = [](const timeval& time) { return double(time.tv_sec) * 1000.0 + double(time.tv_usec) / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
 [[noreturn]] void fail(const QString& message)
@@ -52,22 +68,30 @@ void ClientReplay::write(const QStringList& statements, const QString& file)
         fail(QStringLiteral("cannot write %1: %2").arg(file, out.errorString()));
 }
 
-double ClientReplay::replay(const QString& file, const QString& database) const
+Timing ClientReplay::replay(const QString& file, const QString& database) const
 {
     QProcess client;
     client.setProcessEnvironment(environment_);
     client.setStandardInputFile(file);
     client.setStandardOutputFile(QProcess::nullDevice());
+    const double cpuStart = childrenCpuMs();
     QElapsedTimer timer;
     timer.start();
     client.start(program_, connectArguments_ + QStringList{QStringLiteral("--silent"), database});
-    if (!client.waitForFinished(-1) || client.exitStatus() != QProcess::NormalExit)
+    if (!client.waitForStarted(replayTimeoutMs))
         fail(QStringLiteral("%1 did not run: %2").arg(program_, client.errorString()));
-    const double milliseconds = double(timer.nsecsElapsed()) / 1e6;
+    if (!client.waitForFinished(replayTimeoutMs)) {
+        client.kill();
+        client.waitForFinished(5000);
+        fail(QStringLiteral("%1 did not finish %2 within %3 s").arg(program_, file).arg(replayTimeoutMs / 1000));
+    }
+    if (client.exitStatus() != QProcess::NormalExit)
+        fail(QStringLiteral("%1 ended abnormally: %2").arg(program_, client.errorString()));
+    const Timing timing{double(timer.nsecsElapsed()) / 1e6, childrenCpuMs() - cpuStart};
     if (client.exitCode() != 0)
         fail(QStringLiteral("%1 failed on %2: %3")
                  .arg(program_, file, QString::fromLocal8Bit(client.readAllStandardError()).trimmed()));
-    return milliseconds;
+    return timing;
 }
 
 } // namespace Tasquel::Bench

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Timing.h"
+
 #include <QProcessEnvironment>
 #include <QStringList>
 
@@ -18,9 +20,9 @@ public:
     static void write(const QStringList& statements, const QString& file);
 
     // Runs the statements of `file` in `database`, result rows discarded, and
-    // returns the wall time in milliseconds. Fails with the client's message
-    // when it stops at an error.
-    double replay(const QString& file, const QString& database) const;
+    // returns the wall time and the client process's processor time. Fails
+    // with the client's message when it stops at an error.
+    Timing replay(const QString& file, const QString& database) const;
 
 private:
     QString program_;

@@ -1,48 +1,10 @@
 #include "ReportPrinter.h"
 
 #include <QFile>
-#include <QMap>
+#include <QThread>
 #include <cstdio>
 
 namespace Tasquel::Bench {
-
-namespace {
-
-const int failuresShown = 3;
-
-QString statementKind(const QString& statement)
-{
-    return statement.simplified().section(u' ', 0, 1).toUpper();
-}
-
-QString mixOf(const QStringList& statements)
-{
-    QMap<QString, int> counts;
-    for (const QString& statement : statements)
-        ++counts[statementKind(statement)];
-    QStringList parts;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        parts.append(QStringLiteral("%1 %2").arg(it.key()).arg(it.value()));
-    return parts.join(QStringLiteral(", "));
-}
-
-} // namespace
-
-void ReportPrinter::printUpdates(const QList<UpdateFigures>& runs)
-{
-    std::printf("\nStructure update (ours = ActualizarEstructura, client = mariadb replaying the same statements)\n");
-    std::printf("%7s  %-12s %10s %7s %9s %10s %10s %7s %12s\n", "tables", "run", "statements", "alters",
-                "failures", "ours_ms", "client_ms", "ratio", "ours_cpu_ms");
-    for (const UpdateFigures& run : runs) {
-        const double ratio = run.clientMs > 0 ? run.oursMs / run.clientMs : 0;
-        std::printf("%7d  %-12s %10lld %7d %9lld %10.1f %10.1f %7.2f %12.1f\n", run.tables, qUtf8Printable(run.run),
-                    static_cast<long long>(run.statements.size()), run.alters,
-                    static_cast<long long>(run.failures.size()), run.oursMs, run.clientMs, ratio, run.oursCpuMs);
-    }
-    printStatementMix(runs);
-    printFailures(runs);
-    std::fflush(stdout);
-}
 
 void ReportPrinter::printMachineLoad(const char* when)
 {
@@ -50,27 +12,9 @@ void ReportPrinter::printMachineLoad(const char* when)
     // taken under.
     QFile file(QStringLiteral("/proc/loadavg"));
     if (file.open(QIODevice::ReadOnly))
-        std::printf("Machine load %s: %s\n", when, file.readLine().trimmed().constData());
+        std::printf("Machine (%d cores) load %s: %s\n", QThread::idealThreadCount(), when,
+                    file.readLine().trimmed().constData());
     std::fflush(stdout);
-}
-
-void ReportPrinter::printStatementMix(const QList<UpdateFigures>& runs)
-{
-    std::printf("\nStatements sent, by kind\n");
-    for (const UpdateFigures& run : runs)
-        std::printf("%7d  %-12s %s\n", run.tables, qUtf8Printable(run.run), qUtf8Printable(mixOf(run.statements)));
-}
-
-void ReportPrinter::printFailures(const QList<UpdateFigures>& runs)
-{
-    for (const UpdateFigures& run : runs) {
-        if (run.failures.isEmpty())
-            continue;
-        std::printf("\nFailures in %d tables, %s (first %d of %lld):\n", run.tables, qUtf8Printable(run.run),
-                    failuresShown, static_cast<long long>(run.failures.size()));
-        for (const QString& failure : run.failures.mid(0, failuresShown))
-            std::printf("  %s\n", qUtf8Printable(failure));
-    }
 }
 
 void ReportPrinter::printCuts(const QList<CutFigures>& cuts)

@@ -3,12 +3,14 @@
 #include "BenchDatabase.h"
 #include "ClientReplay.h"
 #include "FailureLog.h"
+#include "InterleavedRounds.h"
 #include "ScriptBuilder.h"
 #include "StatementRecorder.h"
 #include "TableChanger.h"
 #include "TableGenerator.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -20,21 +22,19 @@ UpdateBenchmark::UpdateBenchmark(const BenchDatabase& database, const ClientRepl
 {
 }
 
-QList<UpdateFigures> UpdateBenchmark::measure(int tables)
+QList<UpdateFigures> UpdateBenchmark::measure(int tables, int rounds)
 {
     writeScripts(tables);
-    database_.recreate();
-    UpdateFigures create = runLibrary(tables, QStringLiteral("a create"), path(tables, QStringLiteral("v1.sql")));
-    const QString firstScriptSent = sentFile(create);
-    ClientReplay::write(create.statements, firstScriptSent);
-    UpdateFigures unchanged = runLibrary(tables, QStringLiteral("b unchanged"), path(tables, QStringLiteral("v1.sql")));
-    restoreFirstScript(firstScriptSent);
-    UpdateFigures changed = runLibrary(tables, QStringLiteral("c changed"), path(tables, QStringLiteral("v2.sql")));
-
-    runClient(create, QString());
-    runClient(unchanged, firstScriptSent);
-    runClient(changed, firstScriptSent);
-    return {create, unchanged, changed};
+    const QString first = path(tables, QStringLiteral("v1.sql"));
+    const QString second = path(tables, QStringLiteral("v2.sql"));
+    const UpdateFigures fresh = measureScenario(tables, QStringLiteral("fresh"), first, QString(), rounds);
+    // What the fresh run sent, without its questions, brings an empty
+    // database to the first version; the questions, SHOW TABLES above all,
+    // would make every preparation nearly as slow as a run.
+    const QString firstVersion = path(tables, QStringLiteral("v1-state.sql"));
+    ClientReplay::write(StatementRecorder::withoutQuestions(fresh.statements), firstVersion);
+    return {fresh, measureScenario(tables, QStringLiteral("unchanged"), first, firstVersion, rounds),
+            measureScenario(tables, QStringLiteral("all changed"), second, firstVersion, rounds)};
 }
 
 void UpdateBenchmark::writeScripts(int tables) const
@@ -52,9 +52,31 @@ void UpdateBenchmark::writeScripts(int tables) const
     second.writeTo(path(tables, QStringLiteral("v2.sql")));
 }
 
-UpdateFigures UpdateBenchmark::runLibrary(int tables, const QString& run, const QString& script)
+UpdateFigures UpdateBenchmark::measureScenario(int tables, const QString& run, const QString& script,
+                                               const QString& stateBefore, int rounds)
 {
-    std::fprintf(stderr, "tables %d, %s: library...\n", tables, qUtf8Printable(run));
+    UpdateFigures figures;
+    figures.tables = tables;
+    figures.run = run;
+    InterleavedRounds interleaved([&] { prepare(stateBefore); }, [&] { return runLibrary(figures, script); },
+                                  [&] { return runReplay(figures); });
+    interleaved.run(rounds);
+    figures.ours = interleaved.ours();
+    figures.replay = interleaved.replay();
+    return figures;
+}
+
+void UpdateBenchmark::prepare(const QString& stateBefore) const
+{
+    database_.recreate();
+    if (!stateBefore.isEmpty())
+        client_.replay(stateBefore, database_.name());
+}
+
+Timing UpdateBenchmark::runLibrary(UpdateFigures& figures, const QString& script)
+{
+    std::fprintf(stderr, "tables %d, %s, round %d: library...\n", figures.tables, qUtf8Printable(figures.run),
+                 figures.ours.count() + 1);
     auto recorder = std::make_shared<StatementRecorder>();
     failures_->clear();
     QString connectionString = database_.connectionString();
@@ -64,38 +86,39 @@ UpdateFigures UpdateBenchmark::runLibrary(int tables, const QString& run, const 
     timer.start();
     const std::clock_t cpuStart = std::clock();
     const bool completed = nk_.ActualizarEstructura(connectionString, file);
-    const double cpuMilliseconds = double(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC;
-    const double milliseconds = double(timer.nsecsElapsed()) / 1e6;
+    const Timing timing{double(timer.nsecsElapsed()) / 1e6, double(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC};
     recording.release();
     if (!completed)
         failures_->add(QStringLiteral("ActualizarEstructura returned false"));
+    noteSent(figures, recorder->statements());
+    return timing;
+}
 
-    UpdateFigures figures;
-    figures.tables = tables;
-    figures.run = run;
-    figures.statements = recorder->statements();
-    figures.alters = StatementRecorder::alterTableCount(figures.statements);
-    figures.oursMs = milliseconds;
-    figures.oursCpuMs = cpuMilliseconds;
+void UpdateBenchmark::noteSent(UpdateFigures& figures, const QStringList& statements) const
+{
+    if (figures.ours.count() > 0) {
+        if (statements != figures.statements)
+            figures.failures += QStringLiteral("round %1 sent other statements than the first").arg(figures.ours.count() + 1);
+        return;
+    }
+    figures.statements = statements;
     figures.failures = failures_->texts();
-    return figures;
+    figures.alters = StatementRecorder::alterTableCount(statements);
+    figures.showTables = StatementRecorder::showTablesCount(statements);
+    ClientReplay::write(statements, sentFile(figures));
 }
 
-void UpdateBenchmark::runClient(UpdateFigures& figures, const QString& stateBefore)
+Timing UpdateBenchmark::runReplay(UpdateFigures& figures) const
 {
-    std::fprintf(stderr, "tables %d, %s: client...\n", figures.tables, qUtf8Printable(figures.run));
-    const QString sent = sentFile(figures);
-    ClientReplay::write(figures.statements, sent);
-    database_.recreate();
-    if (!stateBefore.isEmpty())
-        client_.replay(stateBefore, database_.name());
-    figures.clientMs = client_.replay(sent, database_.name());
-}
-
-void UpdateBenchmark::restoreFirstScript(const QString& firstScriptSent) const
-{
-    database_.recreate();
-    client_.replay(firstScriptSent, database_.name());
+    std::fprintf(stderr, "tables %d, %s, round %d: client...\n", figures.tables, qUtf8Printable(figures.run),
+                 figures.replay.count() + 1);
+    const qint64 rowsBefore = database_.rowsSent();
+    const Timing timing = client_.replay(sentFile(figures), database_.name());
+    // The server counts for all its clients: anyone else's rows can only add
+    // to a round's count, so the smallest is the truest.
+    const qint64 rows = database_.rowsSent() - rowsBefore;
+    figures.rowsSent = figures.replay.count() == 0 ? rows : std::min(figures.rowsSent, rows);
+    return timing;
 }
 
 QString UpdateBenchmark::sentFile(const UpdateFigures& figures) const

@@ -7,11 +7,14 @@
 #include "PrintingMessageBox.h"
 #include "RecordingPresenter.h"
 #include "ReportPrinter.h"
+#include "ServerSettings.h"
 #include "UpdateBenchmark.h"
+#include "UpdateReport.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
@@ -20,15 +23,28 @@ using namespace Tasquel::Bench;
 
 namespace {
 
+QString roundsText(const BenchOptions& options)
+{
+    const bool anyLarge = std::any_of(options.tableCounts.cbegin(), options.tableCounts.cend(),
+                                      [](int tables) { return tables >= BenchOptions::largeTables; });
+    QString rounds = QString::number(options.rounds);
+    if (anyLarge && options.largeRounds != options.rounds)
+        rounds += QStringLiteral(" (%1 for %2 tables or more)").arg(options.largeRounds).arg(BenchOptions::largeTables);
+    return QStringLiteral("%1 interleaved rounds of ours and the replay for each table count and scenario, every run "
+                          "from the same database state; medians shown")
+        .arg(rounds);
+}
+
 void runUpdates(const BenchOptions& options, const std::shared_ptr<FailureLog>& failures, const QDir& folder)
 {
     const BenchDatabase database(options.connectionString, options.database);
     const ClientReplay client(options.client, options.socket, options.connectionString);
     UpdateBenchmark benchmark(database, client, failures, folder, options.seed);
+    UpdateReport::printSettings(ServerSettings::query(options.connectionString), roundsText(options));
     QList<UpdateFigures> runs;
     for (const int tables : options.tableCounts)
-        runs += benchmark.measure(tables);
-    ReportPrinter::printUpdates(runs);
+        runs += benchmark.measure(tables, options.roundsFor(tables));
+    UpdateReport::print(runs);
 }
 
 void runCuts(const BenchOptions& options, const QDir& folder)

@@ -8,7 +8,12 @@
 #   eval "$(scripts/mariadb-private.sh env)"
 #
 # Everything lives in build/mariadb/ (or $TASQUEL_DB_DIR): data/, socket, pid,
-# error.log, port, password and odbc (the connection string).
+# error.log, port, password, odbc (the connection string) and fsync.
+#
+# TASQUEL_DB_FSYNC=0 starts a server that never waits for the disk: commits,
+# data pages and table definitions are written but not synced. It is for
+# timing the server's own work apart from the storage's; its data survives a
+# clean stop, not a crash of the machine. Give it a folder of its own.
 set -euo pipefail
 
 REPO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -18,6 +23,7 @@ DB_DIR="${TASQUEL_DB_DIR:-$REPO_ROOT/build/mariadb}"
 # 0 makes a server that compares table names by case, to try what a user's
 # own server may do; it must match the value the data folder was made with.
 LOWER_CASE_TABLE_NAMES="${TASQUEL_DB_LOWER_CASE_TABLE_NAMES:-1}"
+FSYNC="${TASQUEL_DB_FSYNC:-1}"
 DB_USER=tasquel
 DATABASES=(ventas ventas_test otra)
 START_TIMEOUT=60
@@ -34,6 +40,7 @@ init_paths() {
     PORT_FILE="$DB_DIR/port"
     PASSWORD_FILE="$DB_DIR/password"
     ODBC_FILE="$DB_DIR/odbc"
+    FSYNC_FILE="$DB_DIR/fsync"     # the TASQUEL_DB_FSYNC the running server was started with
     # The kernel limits Unix socket paths to 108 bytes.
     ((${#SOCKET} < 100)) || die "socket path too long: $SOCKET (set TASQUEL_DB_DIR to a shorter folder)"
 }
@@ -111,9 +118,29 @@ pick_port() {
     die "no free TCP port found"
 }
 
+# The server's options for TASQUEL_DB_FSYNC. Without a binary log sync_binlog
+# changes nothing, but the setting is stated so that it reads the same
+# wherever the figures are shown.
+fsync_options() {
+    case "$FSYNC" in
+        1) ;;
+        0) echo --innodb-flush-log-at-trx-commit=0 --sync-binlog=0 --skip-innodb-doublewrite \
+               --innodb-flush-method=nosync --skip-sync-frm ;;
+        *) die "TASQUEL_DB_FSYNC must be 0 or 1, not '$FSYNC'" ;;
+    esac
+}
+
+# The TASQUEL_DB_FSYNC of the running server; servers started before the
+# setting existed synced to disk.
+running_fsync() {
+    if [[ -s "$FSYNC_FILE" ]]; then cat "$FSYNC_FILE"; else echo 1; fi
+}
+
 # Returns 0 once the server answers, 1 if it died, 2 on timeout.
 launch_server() {
     local port="$1" pid i
+    local -a options
+    read -r -a options <<<"$(fsync_options)"
     rm -f "$PID_FILE" "$SOCKET"
     # setsid: the server must outlive this script and ignore the terminal's
     # Ctrl-C; -w keeps $! alive exactly as long as the server, even if setsid
@@ -125,9 +152,10 @@ launch_server() {
         --pid-file="$PID_FILE" --port="$port" --bind-address=127.0.0.1 \
         --lower-case-table-names="$LOWER_CASE_TABLE_NAMES" --skip-name-resolve \
         --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci \
-        --log-error="$LOG_FILE" --user="$(id -un)" \
+        --log-error="$LOG_FILE" --user="$(id -un)" "${options[@]}" \
         </dev/null >>"$LOG_FILE" 2>&1 &
     pid=$!
+    echo "$FSYNC" >"$FSYNC_FILE"
     for ((i = 0; i < START_TIMEOUT * 2; i++)); do
         pid_alive "$pid" || return 1
         if admin --connect-timeout=2 ping >/dev/null 2>&1; then
@@ -188,6 +216,11 @@ cmd_start() {
             sleep 0.5
         done
         is_running || die "server pid $pid does not answer (log: $LOG_FILE)"
+        # Asked for explicitly, the setting must be the one in effect: timings
+        # taken on the other kind of server would be mislabelled.
+        if [[ -n "${TASQUEL_DB_FSYNC:-}" && "$(running_fsync)" != "$FSYNC" ]]; then
+            die "the server in $DB_DIR runs with TASQUEL_DB_FSYNC=$(running_fsync); stop it first"
+        fi
     else
         start_server
         provision
@@ -214,7 +247,7 @@ cmd_stop() {
 
 cmd_status() {
     if is_running; then
-        echo "running (pid $(server_pid), port $(<"$PORT_FILE"), socket $SOCKET)"
+        echo "running (pid $(server_pid), port $(<"$PORT_FILE"), socket $SOCKET, fsync $(running_fsync))"
     else
         echo "stopped"
         return 3
@@ -230,7 +263,7 @@ cmd_env() {
 
 main() {
     case "${1:-}" in
-        start | stop | status | env) init_paths; "cmd_$1" ;;
+        start | stop | status | env) fsync_options >/dev/null; init_paths; "cmd_$1" ;;
         *) echo "usage: $0 start|stop|status|env" >&2; return 2 ;;
     esac
 }
