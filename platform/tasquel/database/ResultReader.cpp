@@ -101,21 +101,9 @@ void ResultReader::takeBound(qsizetype row, int column, qsizetype rowsPerBlock)
     }
     const ResultColumn& description = rows_.columns().at(column);
     const char* cell = buffers_.cells.constData() + cellOffsets_.at(column) + row * description.width;
-    using Kind = ResultColumn::Kind;
-    switch (description.kind) {
-    case Kind::Signed:
-    case Kind::Signed64:
-        rows_.appendInteger(numberAt<SQLBIGINT>(cell));
+    if (description.isNumber()) {
+        appendNumber(description, cell);
         return;
-    case Kind::Unsigned:
-    case Kind::Unsigned64:
-        rows_.appendUnsigned(unsignedAt(description, cell));
-        return;
-    case Kind::Real:
-        rows_.appendReal(numberAt<SQLDOUBLE>(cell));
-        return;
-    default:
-        break;
     }
     const SQLLEN room = description.width - (description.isText() ? 1 : 0);
     if (length != SQL_NO_TOTAL && length <= room) {
@@ -154,11 +142,16 @@ void ResultReader::readNumber(int column)
         rows_.appendNull();
         return;
     }
+    appendNumber(description, cell);
+}
+
+void ResultReader::appendNumber(const ResultColumn& column, const char* cell)
+{
     using Kind = ResultColumn::Kind;
-    if (description.kind == Kind::Real)
+    if (column.kind == Kind::Real)
         rows_.appendReal(numberAt<SQLDOUBLE>(cell));
-    else if (description.kind == Kind::Unsigned || description.kind == Kind::Unsigned64)
-        rows_.appendUnsigned(unsignedAt(description, cell));
+    else if (column.kind == Kind::Unsigned || column.kind == Kind::Unsigned64)
+        rows_.appendUnsigned(unsignedAt(column, cell));
     else
         rows_.appendInteger(numberAt<SQLBIGINT>(cell));
 }

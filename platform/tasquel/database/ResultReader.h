@@ -39,6 +39,8 @@ private:
     void takeBound(qsizetype row, int column, qsizetype rowsPerBlock);
     void readWhole(int column);
     void readNumber(int column);
+    // A number as the driver wrote it into `cell` in the column's C type.
+    void appendNumber(const ResultColumn& column, const char* cell);
     QByteArray readPieces(int column, bool& isNull);
     [[noreturn]] void fail(const QString& fallback) const;
 
